@@ -1,0 +1,8 @@
+// Preloaded in a test interpreter: reports the version in KALVO_FAKE_VERSION
+// in place of the real one, so that a module sees another interpreter.
+#include <cstdlib>
+
+extern "C" __attribute__((visibility("default"))) const char* Py_GetVersion(void) {
+    const char* version = std::getenv("KALVO_FAKE_VERSION");
+    return version ? version : "2.7.18 (default)";
+}

@@ -1,0 +1,185 @@
+"""Shared helpers of the lesson-module tests: fake hosts, fresh imports,
+fresh interpreters and the card vocabulary read back from a record."""
+import importlib
+import json
+import os
+import subprocess
+import sys
+import types
+
+BUILD_DIR = os.environ.get('KALVO_BUILD_DIR', os.path.join(os.path.dirname(__file__), '..', 'build'))
+HOST_DIR = os.environ.get('KALVO_HOST_DIR', os.path.join(os.path.dirname(__file__), '..', 'host'))
+TESTS_DIR = os.path.dirname(os.path.abspath(__file__))
+PACKAGE = 'kalvo.uebungsset'
+SUPPORT_MODULE = '_kalvo_lesson_runtime'
+RANKS = '23456789TJQKA'
+SUITS = 'CDHS'
+SEATS = 'NESW'
+
+if BUILD_DIR not in sys.path:
+    sys.path.insert(0, BUILD_DIR)
+
+
+def built_hands():
+    """The hands whose module is built and whose figures are written down."""
+    hands = []
+    for n in range(1, 6):
+        name = 'hand%d' % n
+        if (os.path.exists(os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', name + '.so')) and
+                os.path.exists(os.path.join(TESTS_DIR, 'hands', name + '.py'))):
+            hands.append(name)
+    return hands
+
+
+def figures(hand):
+    return importlib.import_module('hands.' + hand).FIGURES
+
+
+# --- fake hosts -------------------------------------------------------------
+
+class Item(object):
+    """An item of a fake host sequence: knows its kind and index."""
+    __slots__ = ('kind', 'index')
+
+    def __init__(self, kind, index):
+        self.kind = kind
+        self.index = index
+
+    def __repr__(self):
+        return {'rank': RANKS, 'suit': SUITS, 'seat': SEATS}.get(self.kind, '0123')[self.index]
+
+
+class CountingSequence(object):
+    """A host sequence that counts its item accesses."""
+
+    def __init__(self, kind, size):
+        self.items = [Item(kind, i) for i in range(size)]
+        self.count = 0
+
+    def __getitem__(self, index):
+        self.count += 1
+        return self.items[index]
+
+
+class FakeCard(object):
+    __slots__ = ('rank', 'suit')
+
+    def __init__(self, rank, suit):
+        self.rank = rank.index
+        self.suit = suit.index
+
+    def __repr__(self):
+        return RANKS[self.rank] + SUITS[self.suit]
+
+
+class CountingCard(object):
+    """Card: counts its calls, optionally raising at call number `fail_at`."""
+
+    def __init__(self, fail_at=None, made=None):
+        self.calls = 0
+        self.fail_at = fail_at
+        self.made = made if made is not None else []
+
+    def __call__(self, rank, suit):
+        self.calls += 1
+        if self.calls == self.fail_at:
+            raise ValueError('card %d refused' % self.calls)
+        card = FakeCard(rank, suit)
+        self.made.append(card)
+        return card
+
+
+def counting_vocabulary(rank_size=13):
+    return dict(Card=CountingCard(), Rank=CountingSequence('rank', rank_size), Suit=CountingSequence('suit', 4),
+                Direction=CountingSequence('seat', 4), Vulnerable=CountingSequence('vuln', 4))
+
+
+def module(name, attributes):
+    made = types.ModuleType(name)
+    made.__dict__.update(attributes)
+    return made
+
+
+def install_host(symbols, card):
+    """Makes `symbols` and `card` (modules or attribute dicts) the host."""
+    for name in ('symbols', 'card', PACKAGE + '.symbols', PACKAGE + '.card'):
+        sys.modules.pop(name, None)
+    sys.modules['symbols'] = symbols if isinstance(symbols, types.ModuleType) else module('symbols', symbols)
+    sys.modules['card'] = card if isinstance(card, types.ModuleType) else module('card', card)
+
+
+def import_hand(hand):
+    """Imports the hand afresh; a failed import leaves its module behind,
+    which is dropped first so that the entry point runs again."""
+    sys.modules.pop(PACKAGE + '.' + hand, None)
+    return importlib.import_module(PACKAGE + '.' + hand)
+
+
+def failed_import(hand):
+    """Imports the hand expecting failure: (exception, traceback entries)."""
+    try:
+        import_hand(hand)
+    except Exception as error:
+        tb = sys.exc_info()[2]
+        entries = []
+        while tb is not None:
+            code = tb.tb_frame.f_code
+            entries.append((code.co_filename, tb.tb_lineno, code.co_name, code))
+            tb = tb.tb_next
+        return error, [e for e in entries if e[0].startswith('uebungsset\\')]
+    raise AssertionError('import of %s succeeded' % hand)
+
+
+def stand_in_record(hand):
+    """The record as the stand-in host of the README builds it."""
+    if HOST_DIR not in sys.path:
+        sys.path.insert(0, HOST_DIR)
+    module = importlib.import_module(PACKAGE + '.' + hand)
+    return getattr(module, hand)
+
+
+def fresh_python(code, env=None, python_args=()):
+    """Runs `code` in a new interpreter; returns (returncode, stdout, stderr)."""
+    environment = dict(os.environ)
+    environment['PYTHONPATH'] = os.pathsep.join([TESTS_DIR, BUILD_DIR])
+    environment.update(env or {})
+    process = subprocess.Popen([sys.executable] + list(python_args) + ['-c', code], env=environment,
+                               stdout=subprocess.PIPE, stderr=subprocess.PIPE)
+    out, err = process.communicate()
+    return process.returncode, out, err
+
+
+def fresh_json(code, **kwargs):
+    """Runs `code`, which prints one JSON value last, in a new interpreter."""
+    returncode, out, err = fresh_python(code, **kwargs)
+    if returncode != 0:
+        raise AssertionError('fresh interpreter failed:\n' + err)
+    return json.loads(out.strip().splitlines()[-1])
+
+
+# --- reading a record -------------------------------------------------------
+
+def card_code(card):
+    """'QS' for any host's card object."""
+    return repr(card)
+
+
+def seat_index(seat):
+    return SEATS.index(repr(seat))
+
+
+def walk(value, path=()):
+    """Every value of a record with its key path, depth first."""
+    yield path, value
+    if isinstance(value, dict):
+        for key, item in value.items():
+            for found in walk(item, path + (key,)):
+                yield found
+    elif isinstance(value, (list, tuple)):
+        for index, item in enumerate(value):
+            for found in walk(item, path + (index,)):
+                yield found
+
+
+def final_run(text):
+    return len(text) - len(text.rstrip(u'\n'))
