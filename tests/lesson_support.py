@@ -141,7 +141,7 @@ def stand_in_record(hand):
 def fresh_python(code, env=None, python_args=()):
     """Runs `code` in a new interpreter; returns (returncode, stdout, stderr)."""
     environment = dict(os.environ)
-    environment['PYTHONPATH'] = os.pathsep.join([TESTS_DIR, BUILD_DIR])
+    environment.setdefault('PYTHONPATH', os.pathsep.join([TESTS_DIR, BUILD_DIR]))
     environment.update(env or {})
     process = subprocess.Popen([sys.executable] + list(python_args) + ['-c', code], env=environment,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
