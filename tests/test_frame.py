@@ -201,13 +201,14 @@ vocabulary = counting_vocabulary()
 card = vocabulary.pop('Card')
 install_host({}, vocabulary)
 values = list(vocabulary.values())
-gc.collect()
-before = [sys.getrefcount(v) for v in values]
+def references():
+    gc.collect()
+    return [sys.getrefcount(values[i]) for i in range(len(values))]
+before = references()
 counts = []
 for attempt in range(3):
     failed_import('hand1')
-    gc.collect()
-    counts.append([sys.getrefcount(values[i]) - before[i] for i in range(len(values))])
+    counts.append([now - then for now, then in zip(references(), before)])
 vocabulary['Card'] = card
 install_host({}, vocabulary)
 module = import_hand('hand1')
