@@ -5,6 +5,7 @@ Every built hand is read through the stand-in host and checked against the
 rules of bridge and of the lesson format; its own figures come from
 tests/hands/<hand>.py.
 """
+import datetime
 import re
 import unittest
 
@@ -194,6 +195,8 @@ class LessonSoundness(unittest.TestCase):
             self.assertEqual(solution['displayhypstate'], lines.keys(), hand)
             self.assertEqual(sorted(lines), sorted(numbers['lines']), hand)
             record_layouts = layouts(record)
+            stamps = [lines[k]['board']['time'] for k in sorted(lines)]
+            self.assertEqual(stamps, sorted(stamps), hand + ': a later branch carries a later stamp')
             for k, line in lines.items():
                 where = '%s line from %d' % (hand, k)
                 m = len(line) - 1
@@ -214,6 +217,8 @@ class LessonSoundness(unittest.TestCase):
                         self.assertEqual(deal[3], layout[3], where)
                 stamp = board['time']
                 self.assertEqual((len(stamp), stamp[0], stamp[1], stamp[8]), (9, 2020, 4, 1), where)
+                date = datetime.date(*stamp[:3])
+                self.assertEqual((date.weekday(), date.timetuple().tm_yday), stamp[6:8], where)
 
                 table = Table(deal, trump, 3)
                 before = main_steps(solution)[:k - 1]
@@ -348,7 +353,27 @@ class LessonSoundness(unittest.TestCase):
                     if len(played) == 4:
                         led = played[order[0]][1]
                         leader = max(order, key=lambda s: (played[s][1] == led, RANKS.index(played[s][0])))
+                # the condition's last card: a defender's, of the suit led to its last trick
+                last_seat, last_card = order[-1], played[order[-1]]
+                self.assertIn(last_seat, (1, 3), where)
+                self.assertEqual(last_card[1], played[order[0]][1], where)
+                exchanged = card_code(condition['eingetauschte_karte'])
+                all_played = set(card_code(c) for label in labels for c in condition[label][0][1].values())
+                self.assertEqual(exchanged[1], last_card[1], where)
+                self.assertNotIn(exchanged, all_played, where)
+                holder = (last_seat + 2) % 4 if exchange else last_seat
+                self.assertIn(exchanged, deal[holder], where)
+                if numbers_[0] == 1:
+                    table = Table(deal, contract(record)[1], 3)
+                    for label in labels:
+                        trick_leader, trick_cards = condition[label][0]
+                        played = dict((seat_index(s), card_code(c)) for s, c in trick_cards.items())
+                        for i in range(len(played)):
+                            table.play(played[(seat_index(trick_leader) + i) % 4])
                 if exchange:
+                    self.assertEqual(seat_index(condition['werdran']), last_seat, where)
+                    self.assertEqual(card_code(condition['tausche_aus_meiner_hand'][0]), last_card, where)
+                    self.assertEqual(card_code(condition['tausche_aus_anderer_hand_in_meine_hand'][0]), exchanged)
                     mine = cards(condition['tausche_aus_meiner_hand'])
                     theirs = cards(condition['tausche_aus_anderer_hand_in_meine_hand'])
                     seat = seat_index(condition['werdran'])
