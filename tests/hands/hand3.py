@@ -4,7 +4,7 @@ import re
 import unittest
 
 from lesson_support import fresh_json, seat_index, stand_in_record
-from test_lesson_soundness import IllegalPlay, Table, cards, deal_of, layouts, main_steps, replay
+from bridge_play import IllegalPlay, Table, cards, deal_of, layouts, main_steps, replay
 
 FIGURES = {
     'keys': 80,
