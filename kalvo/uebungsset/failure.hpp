@@ -21,6 +21,7 @@ enum ImplementationFile : long {
     kFrameFile = 100000,
     kImportFile = 200000,
     kConstantsFile = 300000,
+    kNotationError = 400000,   // a hand file's text that does not parse, by its line
 };
 
 // Thrown by a failing step; the interpreter's exception is already set

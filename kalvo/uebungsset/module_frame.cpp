@@ -155,7 +155,7 @@ void initialise_module(const LessonSource& lesson) noexcept {
             init.fail_over(failure);
         } catch (const NotationError& error) {
             PyErr_Format(PyExc_SystemError, "%s line %u: %s", names.file_name.c_str(), error.line, error.what());
-            init.fail_over(Failure{kFrameLine, kHandFile + static_cast<long>(error.line)});
+            init.fail_over(Failure{kFrameLine, kNotationError + static_cast<long>(error.line)});
         } catch (const std::bad_alloc&) {
             PyErr_NoMemory();
             init.fail_over(Failure{init.source_line(), kFrameFile + __LINE__});

@@ -1,0 +1,14 @@
+// A lesson module whose record text gives one key twice: the import must
+// fail cleanly, naming the line.
+#include "lesson_module.hpp"
+
+namespace {
+
+constexpr kalvo::uebungsset::LessonSource lesson{"bad_notation", __LINE__, R"lesson({
+  "nord": [AS KS],
+  "nord": [QS],
+})lesson"};
+
+}  // namespace
+
+KALVO_LESSON_ENTRY(bad_notation, lesson)
