@@ -168,6 +168,15 @@ def seat_index(seat):
     return SEATS.index(repr(seat))
 
 
+def hint_words(step):
+    """A step's hint map as {'N': word, ...}."""
+    return dict((repr(seat), word) for seat, word in step[2].items())
+
+
+def step_cards(step):
+    return [card_code(c) for c in step[0]]
+
+
 def walk(value, path=()):
     """Every value of a record with its key path, depth first."""
     yield path, value

@@ -2,7 +2,7 @@
 """Course hand 23: figures of the record and what is easy to get wrong in it."""
 import unittest
 
-from lesson_support import card_code, seat_index, stand_in_record
+from lesson_support import hint_words, step_cards, seat_index, stand_in_record
 
 FIGURES = {
     'keys': 40,
@@ -27,12 +27,6 @@ FIGURES = {
 POINTER = u'siehe alternativer Spielverlauf'
 
 
-def hints(step):
-    return dict((repr(seat), word) for seat, word in step[2].items())
-
-
-def played(step):
-    return [card_code(c) for c in step[0]]
 
 
 class Hand2Specifics(unittest.TestCase):
@@ -50,10 +44,10 @@ class Hand2Specifics(unittest.TestCase):
 
     def test_lines_that_begin_inside_trick_one(self):
         # From step 2 only the lead stands; from step 3 the lead and dummy's card.
-        self.assertEqual(played(self.lines[2][1]), ['TH', 'KH', 'AH'])
-        self.assertEqual(played(self.lines[3][1]), ['KH', '3H'])
-        self.assertEqual(hints(self.lines[2][1]), {'N': 'egal', 'E': 'egal', 'S': 'egal', 'W': 'Ausspiel'})
-        self.assertEqual(hints(self.lines[3][1]), {'N': 'egal', 'E': 'egal', 'S': 'egal'})
+        self.assertEqual(step_cards(self.lines[2][1]), ['TH', 'KH', 'AH'])
+        self.assertEqual(step_cards(self.lines[3][1]), ['KH', '3H'])
+        self.assertEqual(hint_words(self.lines[2][1]), {'N': 'egal', 'E': 'egal', 'S': 'egal', 'W': 'Ausspiel'})
+        self.assertEqual(hint_words(self.lines[3][1]), {'N': 'egal', 'E': 'egal', 'S': 'egal'})
         self.assertEqual(max(len(line) - 1 for line in self.lines.values()), len(self.lines[3]) - 1)
 
     def test_pointers_to_the_lines(self):
@@ -74,12 +68,12 @@ class Hand2Specifics(unittest.TestCase):
         special = []
         for where, steps in [('main', self.solution)] + [(k, self.lines[k]) for k in self.lines]:
             for n in sorted(k for k in steps if isinstance(k, int)):
-                for seat, word in hints(steps[n]).items():
+                for seat, word in hint_words(steps[n]).items():
                     if word != 'egal':
                         special.append((where, n, seat, word))
         self.assertEqual(sorted(special), sorted([('main', 1, 'W', 'Ausspiel'), ('main', 13, 'W', 'Laenge richtig'),
                                                   (2, 1, 'W', 'Ausspiel')]))
-        self.assertEqual(played(self.solution[13]), ['7D', '6S', '3C', '9C'])
+        self.assertEqual(step_cards(self.solution[13]), ['7D', '6S', '3C', '9C'])
 
     def test_line_nine_seam(self):
         first, second = (self.lines[9][n][1] for n in (1, 2))

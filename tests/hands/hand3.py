@@ -3,7 +3,7 @@
 import re
 import unittest
 
-from lesson_support import fresh_json, seat_index, stand_in_record
+from lesson_support import hint_words, fresh_json, seat_index, stand_in_record
 from bridge_play import IllegalPlay, Table, cards, deal_of, layouts, main_steps, replay
 
 FIGURES = {
@@ -27,9 +27,6 @@ SIGNAL_KEYS = [family + suit + side for family in ('abw', 'lavabw', 'lavzugabe',
                for suit in ('herz', 'karo', 'pik', 'treff') for side in ('ost', 'west')]
 EXCLAMATION = re.compile(u'!(?![shdcC])')
 
-
-def hints(step):
-    return dict((repr(seat), word) for seat, word in step[2].items())
 
 
 class Hand3Specifics(unittest.TestCase):
@@ -77,7 +74,7 @@ class Hand3Specifics(unittest.TestCase):
 
     def test_trick_four_is_split_two_and_two(self):
         self.assertEqual([cards(self.solution[n][0]) for n in (6, 7)], [['AC', '9C'], ['2H', '5C']])
-        self.assertEqual([sorted(hints(self.solution[n])) for n in (6, 7)], [['E', 'N'], ['S', 'W']])
+        self.assertEqual([sorted(hint_words(self.solution[n])) for n in (6, 7)], [['E', 'N'], ['S', 'W']])
         self.assertEqual([len(self.solution[n][0]) for n in range(1, 19)],
                          [1, 3, 1, 3, 4, 2, 2, 1, 1, 2] + [4] * 8)
 
@@ -85,7 +82,7 @@ class Hand3Specifics(unittest.TestCase):
         line = self.lines[7]
         self.assertEqual([cards(line[n][0]) for n in (1, 2, 3)], [['2D', '5C'], ['3D', 'AD'], ['KD', '5D']])
         # Each two-card step also lists the seat of the card before it.
-        self.assertEqual([sorted(hints(line[n])) for n in (1, 2, 3)],
+        self.assertEqual([sorted(hint_words(line[n])) for n in (1, 2, 3)],
                          [['E', 'S', 'W'], ['E', 'N', 'W'], ['E', 'S', 'W']])
         self.assertEqual(line[1][1]['Kurs Einsteiger'],
                          u'Wie wollen Sie jetzt zwei Coeur- und einen Karoverlierer vermeiden?\n\n')

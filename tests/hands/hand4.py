@@ -2,7 +2,7 @@
 """Course hand 62: figures of the record and what is easy to get wrong in it."""
 import unittest
 
-from lesson_support import card_code, fresh_json, seat_index, stand_in_record
+from lesson_support import hint_words, step_cards, card_code, fresh_json, seat_index, stand_in_record
 
 FIGURES = {
     'keys': 60,
@@ -29,12 +29,6 @@ CARD_KEYS = ['ostvar1', 'leadost', 'westvar4', 'westvar6', 'westvar1', 'westvar2
 WEIGHED = ('gleichwertig\nklein',) * 4
 
 
-def hints(step):
-    return dict((repr(seat), word) for seat, word in step[2].items())
-
-
-def played(step):
-    return [card_code(c) for c in step[0]]
 
 
 def deal(board):
@@ -126,8 +120,8 @@ class Hand4Specifics(unittest.TestCase):
 
     def test_marks_that_are_easy_to_mistype(self):
         line = self.lines[5]
-        self.assertEqual(played(line[5]), ['TC'])
-        self.assertEqual(played(line[7]), ['4C', '7C', 'JC'])
+        self.assertEqual(step_cards(line[5]), ['TC'])
+        self.assertEqual(step_cards(line[7]), ['4C', '7C', 'JC'])
         for name, run in (('klassisch', 1), ('Kurs Einsteiger', 2)):
             self.assertTrue(line[5][1][name].startswith(u'Sie setzen mit der !C 10 fort'), name)
             self.assertEqual(line[5][1][name][-run - 1:], u'.' + u'\n' * run)
@@ -138,12 +132,12 @@ class Hand4Specifics(unittest.TestCase):
 
     def test_hint_maps_keep_the_seat_before_the_step(self):
         line5, line6 = self.lines[5], self.lines[6]
-        self.assertEqual([sorted(hints(line5[n])) for n in (1, 3, 5, 8)],
+        self.assertEqual([sorted(hint_words(line5[n])) for n in (1, 3, 5, 8)],
                          [['N', 'W'], ['S'], ['E', 'S'], ['E', 'N']])
-        self.assertEqual(sorted(hints(line6[1])), ['S'])
-        self.assertEqual(sorted(hints(line6[2])), ['E', 'N', 'S', 'W'])
-        self.assertEqual(hints(self.solution[1]), {'W': 'Ausspiel'})
-        self.assertEqual(sorted(hints(self.solution[7])), ['E', 'N', 'W'])
+        self.assertEqual(sorted(hint_words(line6[1])), ['S'])
+        self.assertEqual(sorted(hint_words(line6[2])), ['E', 'N', 'S', 'W'])
+        self.assertEqual(hint_words(self.solution[1]), {'W': 'Ausspiel'})
+        self.assertEqual(sorted(hint_words(self.solution[7])), ['E', 'N', 'W'])
         words = [w for steps in (self.solution, line5, line6) for n in steps if isinstance(n, int)
                  for w in steps[n][2].values()]
         self.assertEqual([w for w in words if w != 'egal'], ['Ausspiel'])
