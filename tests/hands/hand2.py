@@ -2,7 +2,7 @@
 """Course hand 23: figures of the record and what is easy to get wrong in it."""
 import unittest
 
-from lesson_support import hint_words, step_cards, seat_index, stand_in_record
+from lesson_support import hint_words, seat_index, stand_in_record, step_cards
 
 FIGURES = {
     'keys': 40,

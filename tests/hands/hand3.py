@@ -3,7 +3,7 @@
 import re
 import unittest
 
-from lesson_support import hint_words, fresh_json, seat_index, stand_in_record
+from lesson_support import fresh_json, hint_words, seat_index, stand_in_record
 from bridge_play import IllegalPlay, Table, cards, deal_of, layouts, main_steps, replay
 
 FIGURES = {

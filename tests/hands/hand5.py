@@ -2,7 +2,7 @@
 """Course hand 81: figures of the record and what is easy to get wrong in it."""
 import unittest
 
-from lesson_support import hint_words, SEATS, card_code, fresh_json, seat_index, stand_in_record
+from lesson_support import SEATS, card_code, fresh_json, hint_words, seat_index, stand_in_record
 
 FIGURES = {
     'keys': 42,
