@@ -101,6 +101,35 @@ class Containers(unittest.TestCase):
                                        'Vulnerable']))
 
 
+class WalkOrder(unittest.TestCase):
+    def test_host_sees_keys_before_values_and_rank_before_suit_before_card(self):
+        events = []
+
+        class Logged(object):
+            def __init__(self, tag):
+                self.tag = tag
+
+            def __getitem__(self, index):
+                events.append(self.tag + str(index))
+                return (self.tag, index)
+
+        def card(rank, suit):
+            events.append('C')
+            return (rank, suit)
+
+        install_host({'Rank': Logged('R'), 'Suit': Logged('S'), 'Direction': Logged('D')},
+                     {'Vulnerable': Logged('V'), 'Card': card})
+        import walk_order
+        self.assertEqual(events, ['R10', 'S3', 'C', 'R0', 'S0', 'C',
+                                  'D2', 'R1', 'S2', 'C', 'D0', 'V2',
+                                  'D3', 'D1', 'R12', 'S1', 'C', 'D0', 'R2', 'S3', 'C',
+                                  'R8', 'S1', 'C', 'D3'])
+        record = walk_order.walk_order
+        self.assertEqual(record['pair'], (('D', 3), {('D', 1): (('R', 12), ('S', 1)), ('D', 0): (('R', 2), ('S', 3))}))
+        # eight entries grow a plain table to 32 slots; nine fit the 16 of a presized one
+        self.assertEqual([slots(record[key]) for key in ('eight', 'nine')], [32, 16])
+
+
 class Constants(unittest.TestCase):
     def test_string_table_split(self):
         for hand, (module, record, host) in sorted(RECORDS.items()):
