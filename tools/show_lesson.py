@@ -28,8 +28,9 @@ def show(name):
     p = lambda text='': out.write(text + u'\n')
     p(u'=' * 72)
     p(u'%s  %s' % (name, record['dateiname']))
-    p(u'Teiler %s, Gefahrenlage %r, Alleinspieler %s' % (
-        seat(record['teiler']), record['gefahrenlage'], seat(record['spieler'])))
+    vulnerability = record['gefahrenlage']
+    p(u'Teiler %s, Gefahrenlage %s, Alleinspieler %s' % (
+        seat(record['teiler']), getattr(vulnerability, 'name', repr(vulnerability)), seat(record['spieler'])))
     p(u'Nord  ' + hand_text(record['nord']))
     p(u'Sued  ' + hand_text(record['sued']))
     for variant in record['varianten']:

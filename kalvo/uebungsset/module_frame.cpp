@@ -10,7 +10,6 @@
 #include "record_notation.hpp"
 #include "traceback_entry.hpp"
 
-#include <cstring>
 #include <new>
 #include <string>
 
