@@ -1,6 +1,6 @@
 """Bridge play as the lesson tests replay it: hands, turns, following suit,
 trick winners, and the deals a record describes."""
-from lesson_support import RANKS, SEATS, card_code
+from lesson_support import RANKS, SEATS, cards
 
 
 class IllegalPlay(Exception):
@@ -48,10 +48,6 @@ class Table(object):
         return max(self.trick, key=lambda played: strength(played[1]))[0]
 
 
-def cards(values):
-    return [card_code(c) for c in values]
-
-
 def contract(record):
     bids = [call for call in record['reizung'] if call != 'p']
     level, strain = int(bids[-1][0]), bids[-1][1:]
@@ -75,7 +71,7 @@ def main_steps(solution):
 
 
 def replay(table, steps):
-    """Plays the steps; returns the seats of each step and of the card before it."""
+    """Plays the steps; returns, for each step, the seats that played its cards."""
     record = []
     for step in steps:
         trick_before = table.tricks_played

@@ -94,6 +94,15 @@ def counting_vocabulary(rank_size=13):
                 Direction=CountingSequence('seat', 4), Vulnerable=CountingSequence('vuln', 4))
 
 
+def vocabulary_without(*missing, **replaced):
+    """A counting vocabulary that lacks the `missing` names, with others replaced."""
+    vocabulary = counting_vocabulary()
+    vocabulary.update(replaced)
+    for name in missing:
+        del vocabulary[name]
+    return vocabulary
+
+
 def module(name, attributes):
     made = types.ModuleType(name)
     made.__dict__.update(attributes)
@@ -115,18 +124,23 @@ def import_hand(hand):
     return importlib.import_module(PACKAGE + '.' + hand)
 
 
+def lesson_entries(tb):
+    """The traceback entries a lesson module added: (file, line, name, code)."""
+    entries = []
+    while tb is not None:
+        code = tb.tb_frame.f_code
+        if code.co_filename.startswith('uebungsset\\'):
+            entries.append((code.co_filename, tb.tb_lineno, code.co_name, code))
+        tb = tb.tb_next
+    return entries
+
+
 def failed_import(hand):
     """Imports the hand expecting failure: (exception, traceback entries)."""
     try:
         import_hand(hand)
     except Exception as error:
-        tb = sys.exc_info()[2]
-        entries = []
-        while tb is not None:
-            code = tb.tb_frame.f_code
-            entries.append((code.co_filename, tb.tb_lineno, code.co_name, code))
-            tb = tb.tb_next
-        return error, [e for e in entries if e[0].startswith('uebungsset\\')]
+        return error, lesson_entries(sys.exc_info()[2])
     raise AssertionError('import of %s succeeded' % hand)
 
 
@@ -173,8 +187,13 @@ def hint_words(step):
     return dict((repr(seat), word) for seat, word in step[2].items())
 
 
+def cards(values):
+    """Card codes of a list of host cards."""
+    return [card_code(c) for c in values]
+
+
 def step_cards(step):
-    return [card_code(c) for c in step[0]]
+    return cards(step[0])
 
 
 def walk(value, path=()):

@@ -12,7 +12,7 @@ import types
 import unittest
 
 from lesson_support import (HOST_DIR, PACKAGE, SUPPORT_MODULE, TESTS_DIR, counting_vocabulary, failed_import,
-                            fresh_json, fresh_python, import_hand, install_host, module)
+                            fresh_json, import_hand, install_host, lesson_entries, module, vocabulary_without)
 
 HAND1_SOURCE = os.path.join(TESTS_DIR, '..', 'kalvo', 'uebungsset', 'hand1.cpp')
 ENTRY_NAME = 'init kalvo.uebungsset.hand1'
@@ -22,12 +22,6 @@ LOCATED = re.compile(r'^init kalvo\.uebungsset\.hand1 \(e:\\py\\kalvo\\uebungsse
 def hand1_line(text):
     with open(HAND1_SOURCE) as source:
         return [n for n, line in enumerate(source, 1) if text in line][0]
-
-
-def vocabulary_without_card():
-    vocabulary = counting_vocabulary()
-    del vocabulary['Card']
-    return vocabulary
 
 
 def set_switch(value):
@@ -87,7 +81,7 @@ class StarImport(unittest.TestCase):
         return vars(sys.modules[PACKAGE + '.hand1'])
 
     def test_names_copied(self):
-        rest = vocabulary_without_card()
+        rest = vocabulary_without('Card')
         with_all = module('symbols', dict(rest, _hidden=1, Other=2, __all__=['_hidden'] + sorted(rest)))
         without_all = module('symbols', dict(rest, _private=1, Other=2))
         cases = [(with_all, {'_hidden': True, 'Other': False}),
@@ -101,12 +95,12 @@ class StarImport(unittest.TestCase):
             self.assertTrue(set(rest) <= set(names))
 
     def test_later_module_wins(self):
-        install_host(dict(vocabulary_without_card(), Marker='symbols'), {'Marker': 'card'})
+        install_host(dict(vocabulary_without('Card'), Marker='symbols'), {'Marker': 'card'})
         failed_import('hand1')
         self.assertEqual(self.copied()['Marker'], 'card')
 
     def test_failing_star_imports(self):
-        rest = vocabulary_without_card()
+        rest = vocabulary_without('Card')
         cases = [
             ('no __all__, no __dict__', NoDict(), {}, ImportError,
              'from-import-* object has no __dict__ and no __all__', 2),
@@ -132,7 +126,7 @@ class StarImport(unittest.TestCase):
                 self.assertNotIn('Rank', self.copied(), label + ': nothing of symbols is copied')
 
     def test_missing_card_module_keeps_the_names_of_symbols(self):
-        install_host(vocabulary_without_card(), {})
+        install_host(vocabulary_without('Card'), {})
         del sys.modules['card']
         error, entries = failed_import('hand1')
         self.assertEqual((type(error), str(error)), (ImportError, 'No module named card'))
@@ -142,7 +136,7 @@ class StarImport(unittest.TestCase):
 
 class TracebackEntries(unittest.TestCase):
     def fail_at_first_card(self):
-        install_host({}, vocabulary_without_card())
+        install_host({}, vocabulary_without('Card'))
         return failed_import('hand1')
 
     def test_switch_decides_the_location_suffix(self):
@@ -174,7 +168,7 @@ class TracebackEntries(unittest.TestCase):
         located = [self.fail_at_first_card()[1][0][3] for _ in range(2)]
         self.assertIs(located[0], located[1])
         self.assertIsNot(located[0], plain[0])
-        install_host({}, dict(counting_vocabulary(), Direction=None))
+        install_host({}, vocabulary_without(Direction=None))
         elsewhere = failed_import('hand1')[1][0]
         self.assertIsNot(elsewhere[3], located[0])
         self.assertEqual(int(LOCATED.match(elsewhere[2]).group(1)), hand1_line('"teiler"'))
@@ -182,7 +176,7 @@ class TracebackEntries(unittest.TestCase):
 
     def test_globals_of_the_entry_are_the_module_dict(self):
         set_switch(False)
-        install_host({}, vocabulary_without_card())
+        install_host({}, vocabulary_without('Card'))
         try:
             import_hand('hand1')
         except NameError:
@@ -200,18 +194,10 @@ class BrokenRecordText(unittest.TestCase):
             import bad_notation
         except SystemError as error:
             self.assertEqual(str(error), 'uebungsset\\bad_notation line 9: key given twice in one dict')
-            self.assertEqual(traceback_lines(sys.exc_info()[2]), [('uebungsset\\bad_notation', 1)])
+            entries = lesson_entries(sys.exc_info()[2])
+            self.assertEqual([entry[:2] for entry in entries], [('uebungsset\\bad_notation', 1)])
         else:
             self.fail('a broken record text was accepted')
-
-
-def traceback_lines(tb):
-    found = []
-    while tb is not None:
-        if tb.tb_frame.f_code.co_filename.startswith('uebungsset'):
-            found.append((tb.tb_frame.f_code.co_filename, tb.tb_lineno))
-        tb = tb.tb_next
-    return found
 
 
 class Retry(unittest.TestCase):

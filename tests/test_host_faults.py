@@ -5,17 +5,14 @@ import gc
 import sys
 import unittest
 
-from lesson_support import (PACKAGE, CountingCard, CountingSequence, built_hands, counting_vocabulary,
-                            failed_import, figures, fresh_json, import_hand, install_host)
+from lesson_support import (PACKAGE, CountingCard, CountingSequence, built_hands, failed_import, figures,
+                            fresh_json, install_host, vocabulary_without)
 
 import broken_host
 
 
 def host_without(*missing, **replaced):
-    vocabulary = counting_vocabulary()
-    vocabulary.update(replaced)
-    for name in missing:
-        del vocabulary[name]
+    vocabulary = vocabulary_without(*missing, **replaced)
     install_host({}, vocabulary)
     return vocabulary
 
