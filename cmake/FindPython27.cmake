@@ -33,3 +33,13 @@ else()
   set(PYTHON27_MODULE_SUFFIX ".so")
 endif()
 message(STATUS "Python 2.7: ${PYTHON27_EXECUTABLE} (${PYTHON27_LIBRARY})")
+
+# Adds `target`, a Python 2.7 extension module built from the given sources
+# into `output_dir`.
+function(add_python27_module target output_dir)
+  add_library(${target} MODULE ${ARGN})
+  target_include_directories(${target} SYSTEM PRIVATE ${PYTHON27_INCLUDE_DIR})
+  target_link_libraries(${target} PRIVATE ${PYTHON27_LIBRARY})
+  set_target_properties(${target} PROPERTIES PREFIX "" SUFFIX "${PYTHON27_MODULE_SUFFIX}"
+    LIBRARY_OUTPUT_DIRECTORY ${output_dir})
+endfunction()
