@@ -174,6 +174,28 @@ class TracebackEntries(unittest.TestCase):
         self.assertEqual(int(LOCATED.match(elsewhere[2]).group(1)), hand1_line('"teiler"'))
         set_switch(False)
 
+    def test_located_entries_of_the_two_imports_keep_their_lines(self):
+        """The same failing place in the import of `symbols` and of `card`
+        must not share a cached code object: each keeps its source line."""
+        rest = vocabulary_without('Card')
+        missing_name = lambda name: module(name, dict(rest, __all__=['Rank', 'Gone']))
+        hosts = {2: (missing_name('symbols'), module('card', {})),
+                 3: (module('symbols', rest), missing_name('card'))}
+        for order in ([2, 3], [3, 2]):
+            set_switch(True)
+            seen = []
+            for line in order:
+                symbols, card = hosts[line]
+                install_host(symbols, card)
+                error, entries = failed_import('hand1')
+                self.assertEqual(str(error), "'module' object has no attribute 'Gone'")
+                located = LOCATED.match(entries[0][2])
+                self.assertTrue(located, entries[0][2])
+                seen.append((entries[0][1], entries[0][3].co_firstlineno, located.group(1)))
+            self.assertEqual([s[:2] for s in seen], [(line, line) for line in order], order)
+            self.assertNotEqual(seen[0][2], seen[1][2], order)
+        set_switch(False)
+
     def test_globals_of_the_entry_are_the_module_dict(self):
         set_switch(False)
         install_host({}, vocabulary_without('Card'))

@@ -24,6 +24,13 @@ enum ImplementationFile : long {
     kNotationError = 400000,   // a hand file's text that does not parse, by its line
 };
 
+// The implementation line of a place in code that serves more than one
+// source line (the host imports, the allocation handler): the source line
+// is part of it, so that one implementation line never names two places.
+constexpr long shared_place(long implementation_line, int source_line) {
+    return implementation_line + 10000L * source_line;
+}
+
 // Thrown by a failing step; the interpreter's exception is already set
 // (or, for a broken host, missing: the frame then sets one).
 struct Failure {

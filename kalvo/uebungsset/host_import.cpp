@@ -6,6 +6,10 @@
 
 #include <cstring>
 
+// A failure's location here: both imports run this code, so the source
+// line is part of the implementation line.
+#define AT_IMPORT(source_line) source_line, shared_place(kImportFile + __LINE__, source_line)
+
 namespace kalvo::uebungsset {
 namespace {
 
@@ -14,17 +18,16 @@ namespace {
 Ref import_module(const ModuleState& state, PyObject* import_name, PyObject* module_name, PyObject* from_list,
                   int source_line) {
     Ref import = Ref::steal(
-        checked(PyObject_GetAttr(state.builtins.get(), import_name), source_line, kImportFile + __LINE__));
-    Ref locals = Ref::steal(checked(PyDict_New(), source_line, kImportFile + __LINE__));
-    Ref level = Ref::steal(checked(PyInt_FromLong(-1), source_line, kImportFile + __LINE__));
+        checked(PyObject_GetAttr(state.builtins.get(), import_name), AT_IMPORT(source_line)));
+    Ref locals = Ref::steal(checked(PyDict_New(), AT_IMPORT(source_line)));
+    Ref level = Ref::steal(checked(PyInt_FromLong(-1), AT_IMPORT(source_line)));
     Ref arguments = Ref::steal(checked(
-        PyTuple_Pack(5, module_name, state.dict.get(), locals.get(), from_list, level.get()), source_line,
-        kImportFile + __LINE__));
+        PyTuple_Pack(5, module_name, state.dict.get(), locals.get(), from_list, level.get()), AT_IMPORT(source_line)));
     Ref imported = Ref::steal(PyObject_Call(import.get(), arguments.get(), nullptr));
     import.reset();
     locals.reset();
     level.reset();
-    if (!imported) fail(source_line, kImportFile + __LINE__);
+    if (!imported) fail(AT_IMPORT(source_line));
     return imported;
 }
 
@@ -37,32 +40,32 @@ bool reserved_type_name(const char* name) {
 // All of the host module's values are fetched before the first is set, so
 // a failure while reading them sets nothing on the module.
 void copy_names(const ModuleState& state, PyObject* host, int source_line) {
-    Ref values = Ref::steal(checked(PyDict_New(), source_line, kImportFile + __LINE__));
+    Ref values = Ref::steal(checked(PyDict_New(), AT_IMPORT(source_line)));
     bool public_only = false;
     Ref names = Ref::steal(PyObject_GetAttrString(host, "__all__"));
     if (!names) {
-        if (!PyErr_ExceptionMatches(PyExc_AttributeError)) fail(source_line, kImportFile + __LINE__);
+        if (!PyErr_ExceptionMatches(PyExc_AttributeError)) fail(AT_IMPORT(source_line));
         PyErr_Clear();
         Ref host_dict = Ref::steal(PyObject_GetAttrString(host, "__dict__"));
         if (!host_dict) {
             if (PyErr_ExceptionMatches(PyExc_AttributeError))
                 PyErr_SetString(PyExc_ImportError, "from-import-* object has no __dict__ and no __all__");
-            fail(source_line, kImportFile + __LINE__);
+            fail(AT_IMPORT(source_line));
         }
         names = Ref::steal(checked(PyObject_CallMethod(host_dict.get(), const_cast<char*>("keys"), nullptr),
-                                   source_line, kImportFile + __LINE__));
+                                   AT_IMPORT(source_line)));
         public_only = true;
     }
     for (Py_ssize_t i = 0;; ++i) {
         Ref name = Ref::steal(PySequence_GetItem(names.get(), i));
         if (!name) {
-            if (!PyErr_ExceptionMatches(PyExc_IndexError)) fail(source_line, kImportFile + __LINE__);
+            if (!PyErr_ExceptionMatches(PyExc_IndexError)) fail(AT_IMPORT(source_line));
             PyErr_Clear();
             break;
         }
         if (public_only && PyString_Check(name.get()) && PyString_AS_STRING(name.get())[0] == '_') continue;
-        Ref value = Ref::steal(checked(PyObject_GetAttr(host, name.get()), source_line, kImportFile + __LINE__));
-        checked_status(PyDict_SetItem(values.get(), name.get(), value.get()), source_line, kImportFile + __LINE__);
+        Ref value = Ref::steal(checked(PyObject_GetAttr(host, name.get()), AT_IMPORT(source_line)));
+        checked_status(PyDict_SetItem(values.get(), name.get(), value.get()), AT_IMPORT(source_line));
     }
     PyObject* module = state.module.get();
     Py_ssize_t position = 0;
@@ -70,12 +73,12 @@ void copy_names(const ModuleState& state, PyObject* host, int source_line) {
     PyObject* value = nullptr;
     while (PyDict_Next(values.get(), &position, &name, &value)) {
         const char* text = PyString_AsString(name);
-        if (!text) fail(source_line, kImportFile + __LINE__);
+        if (!text) fail(AT_IMPORT(source_line));
         if (reserved_type_name(text)) {
             PyErr_Format(PyExc_TypeError, "Cannot overwrite C type %s", text);
-            fail(source_line, kImportFile + __LINE__);
+            fail(AT_IMPORT(source_line));
         }
-        checked_status(PyObject_SetAttr(module, name, value), source_line, kImportFile + __LINE__);
+        checked_status(PyObject_SetAttr(module, name, value), AT_IMPORT(source_line));
     }
 }
 
@@ -83,7 +86,7 @@ void copy_names(const ModuleState& state, PyObject* host, int source_line) {
 
 void star_import(const ModuleState& state, PyObject* import_name, PyObject* module_name, PyObject* star,
                  int source_line) {
-    Ref from_list = Ref::steal(checked(PyList_New(1), source_line, kImportFile + __LINE__));
+    Ref from_list = Ref::steal(checked(PyList_New(1), AT_IMPORT(source_line)));
     Py_INCREF(star);
     PyList_SET_ITEM(from_list.get(), 0, star);
     Ref host = import_module(state, import_name, module_name, from_list.get(), source_line);

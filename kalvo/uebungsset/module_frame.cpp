@@ -157,7 +157,7 @@ void initialise_module(const LessonSource& lesson) noexcept {
             init.fail_over(Failure{kFrameLine, kNotationError + static_cast<long>(error.line)});
         } catch (const std::bad_alloc&) {
             PyErr_NoMemory();
-            init.fail_over(Failure{init.source_line(), kFrameFile + __LINE__});
+            init.fail_over(Failure{init.source_line(), shared_place(kFrameFile + __LINE__, init.source_line())});
         }
     } catch (const std::bad_alloc&) {
         PyErr_NoMemory();
