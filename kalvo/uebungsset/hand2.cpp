@@ -43,12 +43,12 @@ constexpr kalvo::uebungsset::LessonSource lesson{"hand2", __LINE__, R"lesson({
   "loesung": {
     1: step([7H] sets(u"Wie sieht Ihr Spielplan aus? Sollten Sie vom Tisch die !h 10 oder die !h 4 spielen?\n" 2) {W: "Ausspiel"}),
     2: step([4H] sets(u"Es ist wichtig, klein zu spielen, zumal Sie mit dem !h B eine gleichwertige Karte in der Hand halten. Ihr !h Bx in der Hand und die !h 10 am Tisch bilden später einen $(fett)Block$, der Ihnen einen weiteren Stopper garantiert.\n" 2) egal(N)),
-    3: step([KH AH] sets(u"Sie haben nur vier Sofortstiche, können aber in Karo vier weitere Stiche entwickeln. Der neunte Stich kommt aus Coeur oder Treff. \nEs ist wichtig, den Coeurstich sofort zu gewinnen, damit Sie Ihren Stopper behalten (siehe alternativer Spielverlauf).\n" 2) egal(E S)),
+    3: step([KH AH] sets(u"Sie haben nur 4 Sofortstiche, können aber in Karo vier weitere Stiche entwickeln. Der neunte Stich kommt aus Coeur oder Treff. \nEs ist wichtig, den Coeurstich sofort zu gewinnen, damit Sie Ihren Stopper behalten (siehe alternativer Spielverlauf).\n" 2) egal(E S)),
     4: step([QD] sets(u"Sie entwickeln zuerst Ihre stärkste Farbe, die Karos. Sie brauchen die vier Karostiche, bevor die Gegner ihre Coeurs hochgespielt haben (siehe alternativer Spielverlauf, um zu sehen, was passiert, wenn Sie mit Treff anfangen).\n" 3) egal(S)),
     5: step([3D 4D AD] lone egal(N E W)),
     6: step([6H] sets(u"Ost spielt die ausgespielte Farbe zurück. Das ist meistens richtig. NT-Kontrakte sind oft ein $(fett)Wettrennen um das Hochspielen von Stichen$. Ein Farbwechsel kostet ein Tempo und sollte nur mit gutem Grund erfolgen.\n" 2) egal(E)),
     7: step([3H QH TH] lone egal(N S W)),
-    8: step([9H 2C 5H JH] sets(u"Die Gegner spielen ihre Coeurs hoch. Dabei mussten sie Ihnen allerdings den neunten Stich geben.\n" 2) egal(N E S W)),
+    8: step([9H 2C 5H JH] sets(u"Die Gegner haben ihre Coeurs hochgespielt. Dabei mussten sie Ihnen allerdings den neunten Stich geben.\n" 2) egal(N E S W)),
     9: step([KD] sets(u"Sie können jetzt 7 weitere Stiche abziehen. Es wäre falsch, den Treffstich zu entwickeln, weil West dann drei Stiche abziehen könnte (siehe alternativer Spielverlauf).\n" 2) egal(S)),
     10: step([6D 5D 2D] lone egal(N E W)),
     11: step([JD 8C 8D 5C] lone egal(N E S W)),
@@ -104,12 +104,12 @@ constexpr kalvo::uebungsset::LessonSource lesson{"hand2", __LINE__, R"lesson({
       ),
       3: line(
         step([KH 3H] sets(u"Wenn Sie ducken, hat West eine $(fett)Schnittposition$ gegen Ihr !h A (ein $(fett)Expass$ zur !h D).\n\n" 2) egal(N E S))
-        step([6H] sets(u"Die Gegenspieler können jetzt an Ihrem !h A vorbeispielen.\n\n" 2) egal(E S))
+        step([6H] sets(u"Die Gegner können jetzt an Ihrem !h A vorbeispielen.\n\n" 2) egal(E S))
         step([JH QH TH] lone egal(N E S W))
         step([9H 4D 5H AH] lone egal(N E S W))
         step([KD] sets(u"Sie haben nur 4 Sofortstiche und vier weitere Stiche in Karo. Ohne einen zusätzlichen Treffstich können Sie den Kontrakt nicht erfüllen.\n\n" 2) egal(S))
         step([3D 5D AD] lone egal(N E S W))
-        step([5C] sets(u"Ost bringt West mit Treff ans Spiel.\n\n" 2) egal(E))
+        step([5C] sets(u"Ost bringt West mit Treff an Stich.\n\n" 2) egal(E))
         step([4C AC 2C] lone egal(N E S W))
         step([8H 3C 2D 4S] lone egal(N E S W))
         step([2H 7C 6C QC] lone egal(N E S W))

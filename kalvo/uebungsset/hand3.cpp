@@ -71,7 +71,7 @@ constexpr kalvo::uebungsset::LessonSource lesson{"hand3", __LINE__, R"lesson({
   "loesung": {
     1: step([KH] sets(u"Wie sieht Ihr Spielplan aus?\n" 2) egal(W)),
     2: step([4H 3H AH] sets(u"Sie haben einen Pikverlierer, zwei Coeurverlierer und zwei Karoverlierer. Einen Verlierer können Sie auf die $(fett)Nebenfarbe des Dummys (Treff) abwerfen$. Einen Karoverlierer können Sie vielleicht mit einem $(fett)Expass$ zum !d K loswerden. Ziehen Sie zuerst die Trümpfe?\n" 2) egal(N E S)),
-    3: step([KC] sets(u"Nein! Dann kommen die Gegner mit dem Pikass an den Stich und können vier Stiche von oben abziehen. Sie müssen also zuerst einen Verlierer auf die Treffs abwerfen. Dazu gilt es, die Farbe zu $(fett)deblockieren$, indem Sie die $(fett)Figur von der kurzen Seite zuerst$ spielen (siehe alternativer Spielverlauf).\n" 2) egal(S)),
+    3: step([KC] sets(u"Nein! Dann kommen die Gegner mit dem Pikass an Stich und haben insgesamt vier Stiche von oben. Sie müssen also zuerst einen Verlierer auf die Treffs abwerfen. Dazu gilt es, die Farbe zu $(fett)deblockieren$, indem Sie die $(fett)Figur von der kurzen Seite zuerst$ spielen (siehe alternativer Spielverlauf).\n" 2) egal(S)),
     4: step([2C 3C 6C] lone egal(N E W)),
     5: step([8C 4C QC 7C] lone egal(N E S W)),
     6: step([AC 9C] sets(u"Werfen Sie Coeur oder Karo ab?\n" 2) egal(N E)),
