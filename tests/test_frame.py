@@ -208,20 +208,6 @@ class TracebackEntries(unittest.TestCase):
             self.assertIs(tb.tb_frame.f_globals, vars(sys.modules[PACKAGE + '.hand1']))
 
 
-class BrokenRecordText(unittest.TestCase):
-    def test_a_record_text_that_does_not_parse_fails_the_import(self):
-        install_host({}, counting_vocabulary())
-        set_switch(False)
-        try:
-            import bad_notation
-        except SystemError as error:
-            self.assertEqual(str(error), 'uebungsset\\bad_notation line 9: key given twice in one dict')
-            entries = lesson_entries(sys.exc_info()[2])
-            self.assertEqual([entry[:2] for entry in entries], [('uebungsset\\bad_notation', 1)])
-        else:
-            self.fail('a broken record text was accepted')
-
-
 class Retry(unittest.TestCase):
     def test_import_after_a_failure_runs_again_and_releases_what_it_replaces(self):
         result = fresh_json('''

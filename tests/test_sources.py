@@ -1,5 +1,6 @@
-"""What the built modules and their sources must keep for the other target:
-one export per module, record texts within the Windows compiler's limits."""
+"""What the built modules and their sources must keep: one export per
+module, record texts within the Windows compiler's limits, and a record
+text that does not parse failing the build."""
 import os
 import re
 import subprocess
@@ -35,6 +36,16 @@ class Sources(unittest.TestCase):
             except OSError:
                 self.skipTest('nm not found')
             self.assertEqual([line.split()[-1] for line in out.splitlines()], ['init' + hand])
+
+
+class BrokenRecordText(unittest.TestCase):
+    def test_a_record_text_that_does_not_parse_fails_the_build(self):
+        command = [os.environ['KALVO_CMAKE'], '--build', BUILD_DIR, '--target', 'bad_notation']
+        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+        out, _ = process.communicate()
+        self.assertNotEqual(process.returncode, 0, out)
+        self.assertRegexpMatches(out, r'tests/interpose/bad_notation\.cpp:9: error: key given twice in one dict')
+        self.assertFalse(os.path.exists(os.path.join(BUILD_DIR, 'lesson_data', 'bad_notation_data.cpp')))
 
 
 if __name__ == '__main__':

@@ -21,12 +21,11 @@ enum ImplementationFile : long {
     kFrameFile = 100000,
     kImportFile = 200000,
     kConstantsFile = 300000,
-    kNotationError = 400000,   // a hand file's text that does not parse, by its line
 };
 
 // The implementation line of a place in code that serves more than one
-// source line (the host imports, the allocation handler): the source line
-// is part of it, so that one implementation line never names two places.
+// source line (the two host imports): the source line is part of it, so
+// that one implementation line never names two places.
 constexpr long shared_place(long implementation_line, int source_line) {
     return implementation_line + 10000L * source_line;
 }

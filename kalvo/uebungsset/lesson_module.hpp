@@ -9,6 +9,11 @@
 //   }
 //   KALVO_LESSON_ENTRY(hand1, lesson)
 //
+// The hand file is built into the hand's record compiler, which parses the
+// text (tools/record_compiler/record_notation.hpp describes the notation)
+// and writes the module's data; a text that does not parse fails the
+// build, naming the hand file and the line.
+//
 // `__LINE__` must stand on the line where the text begins, so that every
 // value of the record knows its line in the hand file. A text longer than
 // 16000 bytes is written as adjacent raw literals, each piece ending with a
@@ -21,14 +26,29 @@
 // compiler accepts).
 #pragma once
 
-#include "module_frame.hpp"
+namespace kalvo::uebungsset {
 
-#if defined(_WIN32)
-#define KALVO_EXPORT __declspec(dllexport)
-#else
-#define KALVO_EXPORT __attribute__((visibility("default")))
-#endif
+// A lesson module's identity and record, as its hand file writes them.
+struct LessonSource {
+    const char* short_name;   // "hand1": module name, record name
+    unsigned first_line;      // line of the hand file on which `text` begins
+    const char* text;         // the record in the record notation
+};
 
-// The module's only export: the interpreter calls init<name>() on import.
-#define KALVO_LESSON_ENTRY(name, source) \
-    extern "C" KALVO_EXPORT void init##name(void) { ::kalvo::uebungsset::initialise_module(source); }
+struct LessonToCompile {
+    const char* entry_name;   // the name the entry point is made for
+    const char* hand_file;
+    const LessonSource& source;
+};
+
+// Defined by the hand file through KALVO_LESSON_ENTRY.
+const LessonToCompile& lesson_to_compile();
+
+}  // namespace kalvo::uebungsset
+
+// Names the lesson that the module `name` (entry point init<name>) carries.
+#define KALVO_LESSON_ENTRY(name, source)                                          \
+    const ::kalvo::uebungsset::LessonToCompile& ::kalvo::uebungsset::lesson_to_compile() { \
+        static const LessonToCompile to_compile{#name, __FILE__, source};          \
+        return to_compile;                                                        \
+    }

@@ -6,61 +6,37 @@
 #include "failure.hpp"
 #include "frame_config.hpp"
 #include "host_import.hpp"
-#include "record_builder.hpp"
-#include "record_notation.hpp"
+#include "module_state.hpp"
+#include "record_walk.hpp"
 #include "traceback_entry.hpp"
 
-#include <new>
-#include <string>
-
 namespace kalvo::uebungsset {
-
-ModuleState& module_state() {
-    static ModuleState* state = new ModuleState;
-    return *state;
-}
-
 namespace {
+
+// One per shared library, constant-initialised and never destroyed: its
+// references must outlive every static destructor of the process.
+ModuleState module_state;
 
 PyMethodDef no_methods[] = {{nullptr, nullptr, 0, nullptr}};
 
-// The texts made from a module's short name.
-struct ModuleNames {
-    explicit ModuleNames(const char* short_name)
-        : short_name(short_name),
-          dotted(std::string(kPackage) + "." + short_name),
-          init_text("init " + dotted),
-          file_name(std::string(kFileNamePrefix) + short_name),
-          source_path(std::string(kSourcePathPrefix) + short_name) {}
-
-    std::string short_name, dotted, init_text, file_name, source_path;
-};
-
 class Initialisation {
 public:
-    Initialisation(const LessonSource& lesson, const ModuleNames& names, ModuleState& state)
-        : lesson_(lesson), names_(names), state_(state) {}
+    Initialisation(const CompiledLesson& lesson, ModuleState& state) : lesson_(lesson), state_(state) {}
 
     void run();
     void fail_over(const Failure& failure);
 
-    int source_line() const { return source_line_; }
-
 private:
     void check_version();
     void create_module();
-    std::size_t frame_string(std::string_view text) const { return table_->byte_string(text); }
-    PyObject* string(std::string_view text) const { return state_.strings[frame_string(text)].get(); }
+    PyObject* frame_string(FrameName name) const { return lesson_.constants[lesson_.frame_names[name]].get(); }
 
-    const LessonSource& lesson_;
-    const ModuleNames& names_;
+    const CompiledLesson& lesson_;
     ModuleState& state_;
-    int source_line_ = kFrameLine;
     // What this run has made so far; the state may still hold an earlier run's.
     bool have_module_ = false;
     bool have_dict_ = false;
     bool have_support_ = false;
-    const ConstantTable* table_ = nullptr;
 };
 
 void Initialisation::check_version() {
@@ -72,7 +48,7 @@ void Initialisation::check_version() {
     char message[200];
     PyOS_snprintf(message, sizeof message,
                   "compiletime version %s of module '%.100s' does not match runtime version %s", built,
-                  names_.dotted.c_str(), running);
+                  lesson_.names.dotted, running);
     checked_status(PyErr_WarnEx(nullptr, message, 1), kFrameLine, kFrameFile + __LINE__);
 }
 
@@ -81,7 +57,7 @@ void Initialisation::create_module() {
     state_.empty_bytes.replace(
         Ref::steal(checked(PyString_FromStringAndSize("", 0), kFrameLine, kFrameFile + __LINE__)));
 
-    PyObject* module = Py_InitModule4(lesson_.short_name, no_methods, nullptr, nullptr, PYTHON_API_VERSION);
+    PyObject* module = Py_InitModule4(lesson_.names.short_name, no_methods, nullptr, nullptr, PYTHON_API_VERSION);
     state_.module.replace(Ref::borrow(checked(module, kFrameLine, kFrameFile + __LINE__)));
     have_module_ = true;
     state_.dict.replace(Ref::borrow(checked(PyModule_GetDict(module), kFrameLine, kFrameFile + __LINE__)));
@@ -98,69 +74,45 @@ void Initialisation::create_module() {
 void Initialisation::run() {
     check_version();
     create_module();
+    make_strings_and_ints(lesson_);
+    make_stamps(lesson_);
 
-    Node record = parse_record(lesson_.text, lesson_.first_line);
-    const ConstantTable table({"*", "symbols", "card", "__import__", "cline_in_traceback", "__test__",
-                               lesson_.short_name, "Card", "Rank", "Suit", "Direction", "Vulnerable"},
-                              record);
-    table_ = &table;
-    table.make_strings(state_);
-    table.make_ints(state_);
-    source_line_ = kRecordLine;
-    table.make_stamps(state_);
+    PyObject* import = frame_string(kImportName);
+    star_import(state_, import, frame_string(kSymbolsName), frame_string(kStarName), kSymbolsLine);
+    star_import(state_, import, frame_string(kCardModuleName), frame_string(kStarName), kCardLine);
 
-    source_line_ = kSymbolsLine;
-    star_import(state_, string("__import__"), string("symbols"), string("*"), kSymbolsLine);
-    source_line_ = kCardLine;
-    star_import(state_, string("__import__"), string("card"), string("*"), kCardLine);
-
-    source_line_ = kRecordLine;
-    Ref built = RecordBuilder(state_, table).build(record);
-    checked_status(PyDict_SetItem(state_.dict.get(), string(lesson_.short_name), built.get()), kRecordLine,
+    Ref record = walk_record(state_, lesson_);
+    checked_status(PyDict_SetItem(state_.dict.get(), frame_string(kShortName), record.get()), kRecordLine,
                    kFrameFile + __LINE__);
-    built.reset();
+    record.reset();
 
-    source_line_ = kFrameLine;
     Ref test = Ref::steal(checked(PyDict_New(), kFrameLine, kFrameFile + __LINE__));
-    checked_status(PyDict_SetItem(state_.dict.get(), string("__test__"), test.get()), kFrameLine,
+    checked_status(PyDict_SetItem(state_.dict.get(), frame_string(kTestName), test.get()), kFrameLine,
                    kFrameFile + __LINE__);
 }
 
 // Every temporary is gone by now: unwinding released it.
 void Initialisation::fail_over(const Failure& failure) {
     if (!have_module_) {
-        if (!PyErr_Occurred()) PyErr_SetString(PyExc_ImportError, names_.init_text.c_str());
+        if (!PyErr_Occurred()) PyErr_SetString(PyExc_ImportError, lesson_.names.init_text);
         return;
     }
     // A host that fails without saying why must not pass for success.
     if (!PyErr_Occurred()) PyErr_SetString(PyExc_SystemError, "error return without exception set");
-    if (have_dict_) {
-        EntryTexts texts{names_.init_text.c_str(), names_.file_name.c_str(), names_.source_path.c_str()};
-        add_traceback_entry(state_, have_support_ ? state_.support.get() : nullptr, texts, failure.source_line,
-                            failure.implementation_line);
-    }
+    if (have_dict_)
+        add_traceback_entry(state_, have_support_ ? state_.support.get() : nullptr, lesson_.names,
+                            failure.source_line, failure.implementation_line);
     state_.module.clear();
 }
 
 }  // namespace
 
-void initialise_module(const LessonSource& lesson) noexcept {
+void initialise_module(const CompiledLesson& lesson) noexcept {
+    Initialisation init(lesson, module_state);
     try {
-        const ModuleNames names(lesson.short_name);
-        Initialisation init(lesson, names, module_state());
-        try {
-            init.run();
-        } catch (const Failure& failure) {
-            init.fail_over(failure);
-        } catch (const NotationError& error) {
-            PyErr_Format(PyExc_SystemError, "%s line %u: %s", names.file_name.c_str(), error.line, error.what());
-            init.fail_over(Failure{kFrameLine, kNotationError + static_cast<long>(error.line)});
-        } catch (const std::bad_alloc&) {
-            PyErr_NoMemory();
-            init.fail_over(Failure{init.source_line(), shared_place(kFrameFile + __LINE__, init.source_line())});
-        }
-    } catch (const std::bad_alloc&) {
-        PyErr_NoMemory();
+        init.run();
+    } catch (const Failure& failure) {
+        init.fail_over(failure);
     }
 }
 

@@ -1,10 +1,9 @@
 // What a lesson module keeps between its initialisation and the end of
-// the process: one set per shared library.
+// the process: one set per shared library. The constants are kept in the
+// lesson's own storage (CompiledLesson::constants).
 #pragma once
 
 #include "py_ref.hpp"
-
-#include <vector>
 
 namespace kalvo::uebungsset {
 
@@ -15,13 +14,6 @@ struct ModuleState {
     Kept support;          // the shared runtime-support module
     Kept empty_tuple;      // parts of traceback code objects
     Kept empty_bytes;
-    std::vector<Kept> strings;   // by string-table index
-    std::vector<Kept> ints;      // ascending
-    std::vector<Kept> stamps;    // in the order the boards are built
 };
-
-// Created on first use and never destroyed: its references must outlive
-// every static destructor of the process.
-ModuleState& module_state();
 
 }  // namespace kalvo::uebungsset

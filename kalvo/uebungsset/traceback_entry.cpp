@@ -93,11 +93,11 @@ bool show_location(PyObject* support) {
     return show;
 }
 
-PyCodeObject* make_code(const ModuleState& state, const EntryTexts& texts, int source_line, long shown_line) {
-    PyObject* file_name = PyString_FromString(texts.file_name);
+PyCodeObject* make_code(const ModuleState& state, const LessonNames& names, int source_line, long shown_line) {
+    PyObject* file_name = PyString_FromString(names.file_name);
     PyObject* function_name =
-        shown_line ? PyString_FromFormat("%s (%s:%ld)", texts.function_name, texts.source_path, shown_line)
-                   : PyString_FromString(texts.function_name);
+        shown_line ? PyString_FromFormat("%s (%s:%ld)", names.init_text, names.source_path, shown_line)
+                   : PyString_FromString(names.init_text);
     PyCodeObject* code = nullptr;
     if (file_name && function_name) {
         PyObject* empty = state.empty_tuple.get();
@@ -111,7 +111,7 @@ PyCodeObject* make_code(const ModuleState& state, const EntryTexts& texts, int s
 
 }  // namespace
 
-void add_traceback_entry(const ModuleState& state, PyObject* support, const EntryTexts& texts, int source_line,
+void add_traceback_entry(const ModuleState& state, PyObject* support, const LessonNames& names, int source_line,
                          long implementation_line) {
     long shown_line = show_location(support) ? implementation_line : 0;
     long key = shown_line ? -shown_line : source_line;
@@ -122,7 +122,7 @@ void add_traceback_entry(const ModuleState& state, PyObject* support, const Entr
     PyErr_Fetch(&type, &value, &traceback);
     PyCodeObject* code = cache_lookup(key);
     if (!code) {
-        code = make_code(state, texts, source_line, shown_line);
+        code = make_code(state, names, source_line, shown_line);
         if (code) cache_insert(key, code);
     }
     PyFrameObject* frame = code ? PyFrame_New(PyThreadState_GET(), code, state.dict.get(), nullptr) : nullptr;

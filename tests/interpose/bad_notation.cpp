@@ -1,5 +1,5 @@
-// A lesson module whose record text gives one key twice: the import must
-// fail cleanly, naming the line.
+// A lesson module whose record text gives one key twice: its build must
+// fail, naming this file and the line.
 #include "lesson_module.hpp"
 
 namespace {

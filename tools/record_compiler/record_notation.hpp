@@ -1,10 +1,10 @@
 // The record notation: how a lesson hand writes its record as data.
 //
-// A hand file holds its record as one text in this notation. The text is
-// parsed inside the entry point into a tree of `Node`s; the builder walks
-// that tree and makes the Python objects. Everything the frame needs beyond
-// the text (dict sizes, the string table, the integer constants, the date
-// stamps) is derived from the tree.
+// A hand file holds its record as one text in this notation. When the
+// module is built, the record compiler parses the text into a tree of
+// `Node`s and derives from it everything an import needs: the string
+// table with each entry's kind, the integer constants, the date stamps,
+// every dict's entry count and the tape of building steps.
 //
 // Values
 //   "bytes"        byte string; escapes \n \" \\ ; UTF-8 bytes pass through
@@ -44,7 +44,8 @@
 //                  fourth item is the text's final newline run
 //
 // A hand file gives its text with the line it starts on, so that every node
-// knows its line in the hand source; a failing value reports that line.
+// knows its line in the hand source: a mistake in the text names it when
+// the module is built, and a value that fails at import reports it.
 #pragma once
 
 #include <cstdint>
@@ -68,7 +69,6 @@ struct Node {
     int suit = 0;               // Card suit index
     std::string text;           // Bytes, Text
     std::vector<Node> items;    // List, Tuple, Stamp items; Dict: key, value, key, value ...
-    std::size_t constant = 0;   // index of the frame constant (strings, ints, stamps)
 
     std::size_t entry_count() const { return kind == Kind::Dict ? items.size() / 2 : items.size(); }
 };

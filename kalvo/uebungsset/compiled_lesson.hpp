@@ -1,0 +1,77 @@
+// A lesson as the record compiler leaves it in the module: its names, its
+// constants and its record as a tape of building steps, all read-only data
+// worked out when the module was built. An import only makes the objects.
+#pragma once
+
+#include <cstdint>
+
+namespace kalvo::uebungsset {
+
+class Kept;
+
+enum class StringKind : std::uint8_t { Interned, Plain, Unicode };
+
+struct StringConstant {
+    StringKind kind;
+    std::uint32_t length;   // bytes of `text`, without its terminating NUL
+    const char* text;       // UTF-8 for a unicode text
+};
+
+// One step of the record walk over a stack of finished values. Constants
+// are numbered in one space: strings, then integers, then date stamps,
+// then True, False and None.
+struct Step {
+    enum Code : std::uint8_t {
+        Push,              // push constant `a`
+        Card,              // push Card(Rank[small], Suit[a])
+        Seat,              // push Direction[small]
+        Vulnerability,     // push Vulnerable[small]
+        List,              // pop `a` values into a new list
+        Tuple,             // pop `a` values into a new tuple
+        Dict,              // push a new empty dict
+        PresizedDict,      // push a new dict presized for `a` entries
+        SetUnder,          // pop a value into the dict below it, under constant `a`
+        SetConstant,       // constant `b` into the dict on top, under constant `a`
+        SetPopped,         // pop a value and a key into the dict below them
+    };
+    Code code;
+    std::uint8_t small;
+    std::uint16_t a;
+    std::uint16_t b;
+    std::uint16_t line;    // in the hand file: where a failure of this step is reported
+};
+
+// Constants the frame itself uses, by their number.
+enum FrameName : std::uint8_t {
+    kStarName, kSymbolsName, kCardModuleName, kImportName, kTestName, kShortName,
+    kCardName, kRankName, kSuitName, kDirectionName, kVulnerableName,
+    kFrameNames
+};
+
+struct LessonNames {
+    const char* short_name;    // "hand1": module name and record key
+    const char* dotted;        // "kalvo.uebungsset.hand1"
+    const char* init_text;     // "init kalvo.uebungsset.hand1"
+    const char* file_name;     // "uebungsset\hand1"
+    const char* source_path;   // "e:\py\kalvo\uebungsset\hand1"
+};
+
+struct CompiledLesson {
+    LessonNames names;
+    const StringConstant* strings;
+    std::uint16_t string_count;
+    const long* ints;                    // ascending
+    std::uint16_t int_count;
+    const std::uint16_t (*stamps)[9];    // each field an integer's index in `ints`
+    std::uint16_t stamp_count;
+    std::uint16_t frame_names[kFrameNames];
+    const Step* tape;
+    std::uint32_t tape_length;
+    Kept* constants;                     // the module's storage, one per constant
+};
+
+// Values that a walk holds at once at most; the record compiler refuses a
+// record that needs more.
+inline constexpr unsigned kWalkStackLimit = 128;
+
+}  // namespace kalvo::uebungsset

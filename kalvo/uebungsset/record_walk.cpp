@@ -1,0 +1,198 @@
+// The record walk and the host's card vocabulary.
+#include "record_walk.hpp"
+
+#include "failure.hpp"
+
+namespace kalvo::uebungsset {
+namespace {
+
+[[noreturn]] void fail_at(const Step& step) { fail(kRecordLine, kHandFile + step.line); }
+
+PyObject* need(PyObject* object, const Step& step) {
+    if (!object) fail_at(step);
+    return object;
+}
+
+// The finished values the walk holds: each slot owns its reference until a
+// container takes it, and whatever is still held when a step fails is
+// released with the stack.
+class ValueStack {
+public:
+    ValueStack() = default;
+    ValueStack(const ValueStack&) = delete;
+    ValueStack& operator=(const ValueStack&) = delete;
+    ~ValueStack() { drop(static_cast<int>(top_ - slots_)); }
+
+    void push(PyObject* owned) { *top_++ = owned; }
+    void push_new(PyObject* borrowed) {
+        Py_INCREF(borrowed);
+        *top_++ = borrowed;
+    }
+    PyObject* peek(int depth) const { return top_[-1 - depth]; }
+    PyObject* take() { return *--top_; }
+    void drop(int count) {
+        while (count--) {
+            PyObject* value = *--top_;   // Py_DECREF reads its argument more than once
+            Py_DECREF(value);
+        }
+    }
+    // The last `count` values, in order; their references go to the
+    // caller, who then forgets them here.
+    PyObject** last(unsigned count) const { return top_ - count; }
+    void forget(unsigned count) { top_ -= count; }
+
+private:
+    PyObject* slots_[kWalkStackLimit];
+    PyObject** top_ = slots_;
+};
+
+class Walk {
+public:
+    Walk(const ModuleState& state, const CompiledLesson& lesson)
+        : dict_(state.dict.get()), builtins_(state.builtins.get()), constants_(lesson.constants) {
+        for (int i = 0; i < kHostNames; ++i) names_[i] = constant(lesson.frame_names[kCardName + i]);
+    }
+
+    Ref run(const Step* step, const Step* end) const;
+
+private:
+    enum HostName { kCard, kRank, kSuit, kDirection, kVulnerable, kHostNames };
+
+    PyObject* constant(unsigned number) const { return constants_[number].get(); }
+    Ref lookup(HostName name, const Step& step) const;
+    [[gnu::noinline]] Ref lookup_builtin(HostName name, const Step& step) const;
+    [[gnu::always_inline]] PyObject* host_item(HostName name, Py_ssize_t index, const Step& step) const;
+    [[gnu::noinline]] PyObject* host_item_slowly(HostName name, Py_ssize_t index, const Step& step) const;
+    Ref guarded_call(PyObject* callable, PyObject* arguments, const Step& step) const;
+    PyObject* card(const Step& step) const;
+    static PyObject* sequence(ValueStack& stack, const Step& step);
+    static void set(PyObject* dict, PyObject* key, PyObject* value, const Step& step) {
+        if (PyDict_SetItem(dict, key, value) < 0) fail_at(step);
+    }
+
+    PyObject* dict_;       // the module's, which the state keeps
+    PyObject* builtins_;
+    Kept* constants_;
+    PyObject* names_[kHostNames];
+};
+
+// A fresh lookup at every use: the module's dict, then the built-in module.
+Ref Walk::lookup(HostName name, const Step& step) const {
+    if (PyObject* found = PyDict_GetItem(dict_, names_[name])) return Ref::borrow(found);
+    return lookup_builtin(name, step);
+}
+
+Ref Walk::lookup_builtin(HostName name, const Step& step) const {
+    PyObject* key = names_[name];
+    getattrofunc getattr = Py_TYPE(builtins_)->tp_getattro;
+    PyObject* found = getattr ? getattr(builtins_, key) : PyObject_GetAttr(builtins_, key);
+    if (found) return Ref::steal(found);
+    PyErr_Format(PyExc_NameError, "name '%.200s' is not defined", PyString_AS_STRING(key));
+    fail_at(step);
+}
+
+// name[index], a new reference. An exact list or tuple in the module's
+// dict runs no code of the host's while its item is taken, so it need not
+// be held for that; everything else goes the long way.
+inline PyObject* Walk::host_item(HostName name, Py_ssize_t index, const Step& step) const {
+    PyObject* holder = PyDict_GetItem(dict_, names_[name]);
+    PyObject* item = nullptr;
+    if (!holder) {
+    } else if (PyList_CheckExact(holder)) {
+        if (index < PyList_GET_SIZE(holder)) item = PyList_GET_ITEM(holder, index);
+    } else if (PyTuple_CheckExact(holder)) {
+        if (index < PyTuple_GET_SIZE(holder)) item = PyTuple_GET_ITEM(holder, index);
+    }
+    if (!item) return host_item_slowly(name, index, step);
+    Py_INCREF(item);
+    return item;
+}
+
+// Subscript with a constant, non-negative index; never wrapped.
+PyObject* Walk::host_item_slowly(HostName name, Py_ssize_t index, const Step& step) const {
+    Ref holder = lookup(name, step);
+    PyObject* sequence = holder.get();
+    if (PyList_CheckExact(sequence)) {
+        if (index < PyList_GET_SIZE(sequence)) return Ref::borrow(PyList_GET_ITEM(sequence, index)).release();
+    } else if (PyTuple_CheckExact(sequence)) {
+        if (index < PyTuple_GET_SIZE(sequence)) return Ref::borrow(PyTuple_GET_ITEM(sequence, index)).release();
+    } else if (PySequenceMethods* methods = Py_TYPE(sequence)->tp_as_sequence; methods && methods->sq_item) {
+        return need(methods->sq_item(sequence, index), step);
+    }
+    Ref key = Ref::steal(need(PyInt_FromSsize_t(index), step));
+    return need(PyObject_GetItem(sequence, key.get()), step);
+}
+
+// A call under the interpreter's recursion guard, as the interpreter
+// itself calls objects.
+Ref Walk::guarded_call(PyObject* callable, PyObject* arguments, const Step& step) const {
+    ternaryfunc call = Py_TYPE(callable)->tp_call;
+    if (!call) return Ref::steal(need(PyObject_Call(callable, arguments, nullptr), step));
+    // On failure the guard has already lowered the depth again.
+    if (Py_EnterRecursiveCall(" while calling a Python object")) fail_at(step);
+    PyObject* result = call(callable, arguments, nullptr);
+    Py_LeaveRecursiveCall();
+    if (!result && !PyErr_Occurred())
+        PyErr_SetString(PyExc_SystemError, "NULL result without error in PyObject_Call");
+    return Ref::steal(need(result, step));
+}
+
+// Card(Rank[r], Suit[s]), one call per place where a card stands.
+PyObject* Walk::card(const Step& step) const {
+    Ref card_type = lookup(kCard, step);
+    Ref rank = Ref::steal(host_item(kRank, step.small, step));
+    Ref suit = Ref::steal(host_item(kSuit, step.a, step));
+    Ref arguments = Ref::steal(need(PyTuple_New(2), step));
+    PyTuple_SET_ITEM(arguments.get(), 0, rank.release());
+    PyTuple_SET_ITEM(arguments.get(), 1, suit.release());
+    Ref made = guarded_call(card_type.get(), arguments.get(), step);
+    card_type.reset();
+    arguments.reset();
+    return made.release();
+}
+
+// A list or tuple at its final length, taking the last values held.
+PyObject* Walk::sequence(ValueStack& stack, const Step& step) {
+    const bool list = step.code == Step::List;
+    PyObject* made = need(list ? PyList_New(step.a) : PyTuple_New(step.a), step);
+    PyObject** items = stack.last(step.a);
+    PyObject** slots = list ? reinterpret_cast<PyListObject*>(made)->ob_item
+                            : reinterpret_cast<PyTupleObject*>(made)->ob_item;
+    for (unsigned i = 0; i < step.a; ++i) slots[i] = items[i];
+    stack.forget(step.a);
+    return made;
+}
+
+Ref Walk::run(const Step* step, const Step* end) const {
+    ValueStack stack;
+    for (; step != end; ++step) {
+        switch (step->code) {
+            case Step::Push: stack.push_new(constant(step->a)); break;
+            case Step::Card: stack.push(card(*step)); break;
+            case Step::Seat: stack.push(host_item(kDirection, step->small, *step)); break;
+            case Step::Vulnerability: stack.push(host_item(kVulnerable, step->small, *step)); break;
+            case Step::List:
+            case Step::Tuple: stack.push(sequence(stack, *step)); break;
+            case Step::Dict: stack.push(need(PyDict_New(), *step)); break;
+            case Step::PresizedDict: stack.push(need(_PyDict_NewPresized(step->a), *step)); break;
+            case Step::SetUnder:
+                set(stack.peek(1), constant(step->a), stack.peek(0), *step);
+                stack.drop(1);
+                break;
+            case Step::SetConstant: set(stack.peek(0), constant(step->a), constant(step->b), *step); break;
+            case Step::SetPopped:
+                set(stack.peek(2), stack.peek(1), stack.peek(0), *step);
+                stack.drop(2);
+                break;
+        }
+    }
+    return Ref::steal(stack.take());
+}
+
+}  // namespace
+
+Ref walk_record(const ModuleState& state, const CompiledLesson& lesson) {
+    return Walk(state, lesson).run(lesson.tape, lesson.tape + lesson.tape_length);
+}
+
+}  // namespace kalvo::uebungsset
