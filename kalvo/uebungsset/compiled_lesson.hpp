@@ -33,6 +33,7 @@ struct Step {
         SetUnder,          // pop a value into the dict below it, under constant `a`
         SetConstant,       // constant `b` into the dict on top, under constant `a`
         SetPopped,         // pop a value and a key into the dict below them
+        SetSeatConstant,   // constant `b` into the dict on top, under Direction[small]
     };
     Code code;
     std::uint8_t small;

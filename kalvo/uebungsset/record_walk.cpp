@@ -184,6 +184,11 @@ Ref Walk::run(const Step* step, const Step* end) const {
                 set(stack.peek(2), stack.peek(1), stack.peek(0), *step);
                 stack.drop(2);
                 break;
+            case Step::SetSeatConstant: {
+                Ref seat = Ref::steal(host_item(kDirection, step->small, *step));
+                set(stack.peek(0), seat.get(), constant(step->b), *step);
+                break;
+            }
         }
     }
     return Ref::steal(stack.take());

@@ -59,6 +59,7 @@ const char* code_name(Step::Code code) {
         case Step::SetUnder: return "Step::SetUnder";
         case Step::SetConstant: return "Step::SetConstant";
         case Step::SetPopped: return "Step::SetPopped";
+        case Step::SetSeatConstant: return "Step::SetSeatConstant";
     }
     return "";
 }

@@ -69,7 +69,9 @@ private:
         for (std::size_t i = 0; i < node.items.size(); i += 2) {
             const Node& key = node.items[i];
             const Node& item = node.items[i + 1];
-            if (!RecordConstants::is_constant(key)) {
+            if (key.kind == Node::Kind::Seat && RecordConstants::is_constant(item)) {
+                emit(Step::SetSeatConstant, key, static_cast<std::size_t>(key.number), 0, constants_.number(item), 0);
+            } else if (!RecordConstants::is_constant(key)) {
                 value(key);
                 value(item);
                 emit(Step::SetPopped, key, 0, 0, 0, -2);
