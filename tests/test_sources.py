@@ -38,6 +38,21 @@ class Sources(unittest.TestCase):
             self.assertEqual([line.split()[-1] for line in out.splitlines()], ['init' + hand])
 
 
+    def test_modules_bring_no_allocator_of_their_own(self):
+        """An import makes Python objects only: the record is read when the
+        module is built, so no module calls the C or C++ allocators."""
+        allocators = set(['malloc', 'calloc', 'realloc', '_Znwm', '_Znam', '_Znwj', '_Znaj',
+                          '_ZnwmRKSt9nothrow_t', '_ZnamRKSt9nothrow_t'])
+        for hand in built_hands():
+            path = os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', hand + '.so')
+            try:
+                out = subprocess.check_output(['nm', '-D', '--undefined-only', path])
+            except OSError:
+                self.skipTest('nm not found')
+            imported = set(line.split()[-1].split('@')[0] for line in out.splitlines())
+            self.assertEqual(imported & allocators, set(), hand)
+
+
 class BrokenRecordText(unittest.TestCase):
     def test_a_record_text_that_does_not_parse_fails_the_build(self):
         command = [os.environ['KALVO_CMAKE'], '--build', BUILD_DIR, '--target', 'bad_notation']
