@@ -1,6 +1,7 @@
 """Times each hand's entry point re-run against its plain module, through
-both hosts, in this one process. The best of several rounds stands for
-each: the machine's load only ever adds time.
+both hosts, in this one process. The best of many short rounds stands for
+each, the two taking turns: the machine's load only ever adds time, and a
+burst of it then falls on both.
 
     python2.7 time_imports.py PLAIN_DIR HAND_LIBRARY...
 """
@@ -10,19 +11,21 @@ import timeit
 import hosts
 from import_kinds import EntryPoint, PlainModule, blob_path
 
-ROUNDS = 15
-RUNS = 20
+ROUNDS = 40
+RUNS = 10
 
 
-def best_time(importer):
-    best = None
-    for _ in range(ROUNDS):
-        start = timeit.default_timer()
-        for _ in range(RUNS):
-            importer.run()
-        elapsed = timeit.default_timer() - start
-        best = elapsed if best is None else min(best, elapsed)
-    return best / RUNS * 1e6
+def round_time(importer):
+    start = timeit.default_timer()
+    for _ in range(RUNS):
+        importer.run()
+    return timeit.default_timer() - start
+
+
+def best_times(importers):
+    """Microseconds per import of each importer."""
+    best = [min(times) for times in zip(*[[round_time(i) for i in importers] for _ in range(ROUNDS)])]
+    return [seconds / RUNS * 1e6 for seconds in best]
 
 
 def main(plain_dir, library_paths):
@@ -36,7 +39,7 @@ def main(plain_dir, library_paths):
             hosts.install(host())
             entry.run()
             plain.run()
-            module_time, plain_time = best_time(entry), best_time(plain)
+            module_time, plain_time = best_times((entry, plain))
             print('%-6s  %-15s %8.0f %8.0f  %.2f' % (entry.name, host_name, module_time, plain_time,
                                                    module_time / plain_time))
 
