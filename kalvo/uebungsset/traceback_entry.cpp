@@ -109,6 +109,24 @@ PyCodeObject* make_code(const ModuleState& state, const LessonNames& names, int 
     return code;
 }
 
+// A traceback object that cannot be made sets MemoryError in place of the
+// pending exception: the pending one is put back then, without the entry.
+void add_to_traceback(PyFrameObject* frame) {
+    PyObject *type, *value, *traceback;
+    PyErr_Fetch(&type, &value, &traceback);
+    Py_XINCREF(type);
+    Py_XINCREF(value);
+    Py_XINCREF(traceback);
+    PyErr_Restore(type, value, traceback);
+    if (PyTraceBack_Here(frame) < 0) {
+        PyErr_Restore(type, value, traceback);
+        return;
+    }
+    Py_XDECREF(type);
+    Py_XDECREF(value);
+    Py_XDECREF(traceback);
+}
+
 }  // namespace
 
 void add_traceback_entry(const ModuleState& state, PyObject* support, const LessonNames& names, int source_line,
@@ -130,7 +148,7 @@ void add_traceback_entry(const ModuleState& state, PyObject* support, const Less
     PyErr_Restore(type, value, traceback);
     if (frame) {
         frame->f_lineno = source_line;
-        PyTraceBack_Here(frame);
+        add_to_traceback(frame);
     }
     Py_XDECREF(code);
     Py_XDECREF(frame);
