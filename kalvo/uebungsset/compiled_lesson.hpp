@@ -42,9 +42,11 @@ struct Step {
     std::uint16_t line;    // in the hand file: where a failure of this step is reported
 };
 
-// Constants the frame itself uses, by their number.
+// The frame's own strings, first in the string table and in this order.
+// The switch's name is there too, though the failure path makes its own:
+// it may have to read the switch before the table exists.
 enum FrameName : std::uint8_t {
-    kStarName, kSymbolsName, kCardModuleName, kImportName, kTestName, kShortName,
+    kStarName, kSymbolsName, kCardModuleName, kImportName, kSwitchName, kTestName, kShortName,
     kCardName, kRankName, kSuitName, kDirectionName, kVulnerableName,
     kFrameNames
 };

@@ -107,8 +107,8 @@ std::string path_literal(const std::string& text) {
 }  // namespace
 
 std::vector<std::string> frame_strings(const std::string& short_name) {
-    return {"*", "symbols", "card", "__import__", "__test__", short_name,
-            "Card", "Rank", "Suit", "Direction", "Vulnerable", "cline_in_traceback"};
+    return {"*", "symbols", "card", "__import__", "cline_in_traceback", "__test__", short_name,
+            "Card", "Rank", "Suit", "Direction", "Vulnerable"};
 }
 
 std::string module_source(const ModuleIdentity& identity, const RecordConstants& constants, const Tape& tape) {

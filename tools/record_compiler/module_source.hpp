@@ -15,8 +15,7 @@ struct ModuleIdentity {
     std::string hand_file;    // the source the data was made from
 };
 
-// The frame's own strings: those it names by number, in `FrameName`
-// order, then the switch it reads on the failure path.
+// The frame's own strings, in `FrameName` order.
 std::vector<std::string> frame_strings(const std::string& short_name);
 
 std::string module_source(const ModuleIdentity& identity, const RecordConstants& constants, const Tape& tape);
