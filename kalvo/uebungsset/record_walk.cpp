@@ -3,6 +3,16 @@
 
 #include "failure.hpp"
 
+// Inlining decided here rather than left to the compiler: the fast path
+// of a host lookup runs a thousand times an import, the slow one hardly.
+#if defined(_MSC_VER)
+#define KALVO_ALWAYS_INLINE __forceinline
+#define KALVO_NEVER_INLINE __declspec(noinline)
+#else
+#define KALVO_ALWAYS_INLINE [[gnu::always_inline]] inline
+#define KALVO_NEVER_INLINE [[gnu::noinline]]
+#endif
+
 namespace kalvo::uebungsset {
 namespace {
 
@@ -60,9 +70,9 @@ private:
 
     PyObject* constant(unsigned number) const { return constants_[number].get(); }
     Ref lookup(HostName name, const Step& step) const;
-    [[gnu::noinline]] Ref lookup_builtin(HostName name, const Step& step) const;
-    [[gnu::always_inline]] PyObject* host_item(HostName name, Py_ssize_t index, const Step& step) const;
-    [[gnu::noinline]] PyObject* host_item_slowly(HostName name, Py_ssize_t index, const Step& step) const;
+    KALVO_NEVER_INLINE Ref lookup_builtin(HostName name, const Step& step) const;
+    KALVO_ALWAYS_INLINE PyObject* host_item(HostName name, Py_ssize_t index, const Step& step) const;
+    KALVO_NEVER_INLINE PyObject* host_item_slowly(HostName name, Py_ssize_t index, const Step& step) const;
     Ref guarded_call(PyObject* callable, PyObject* arguments, const Step& step) const;
     PyObject* card(const Step& step) const;
     static PyObject* sequence(ValueStack& stack, const Step& step);
@@ -94,7 +104,7 @@ Ref Walk::lookup_builtin(HostName name, const Step& step) const {
 // name[index], a new reference. An exact list or tuple in the module's
 // dict runs no code of the host's while its item is taken, so it need not
 // be held for that; everything else goes the long way.
-inline PyObject* Walk::host_item(HostName name, Py_ssize_t index, const Step& step) const {
+PyObject* Walk::host_item(HostName name, Py_ssize_t index, const Step& step) const {
     PyObject* holder = PyDict_GetItem(dict_, names_[name]);
     PyObject* item = nullptr;
     if (!holder) {
