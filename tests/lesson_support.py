@@ -25,10 +25,21 @@ def built_hands():
     hands = []
     for n in range(1, 6):
         name = 'hand%d' % n
-        if (os.path.exists(os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', name + '.so')) and
+        if (os.path.exists(module_path(name)) and
                 os.path.exists(os.path.join(TESTS_DIR, 'hands', name + '.py'))):
             hands.append(name)
     return hands
+
+
+def module_path(hand):
+    return os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', hand + '.so')
+
+
+def dynamic_symbols(path, which):
+    """The names of a shared library's dynamic symbols, `which` being
+    'defined' or 'undefined', without their version suffix."""
+    out = subprocess.check_output(['nm', '-D', '--%s-only' % which, path])
+    return [line.split()[-1].split('@')[0] for line in out.splitlines()]
 
 
 def figures(hand):

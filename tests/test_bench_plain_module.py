@@ -5,17 +5,13 @@ import os
 import sys
 import unittest
 
-from lesson_support import BUILD_DIR, TESTS_DIR, built_hands
+from lesson_support import TESTS_DIR, built_hands, module_path
 
 sys.path.insert(0, os.path.join(TESTS_DIR, '..', 'tools', 'bench'))
 import hosts  # noqa: E402
 import plain_module  # noqa: E402
 from import_kinds import EntryPoint, PlainModule  # noqa: E402
 from write_plain_modules import check_reproduces, written_module  # noqa: E402
-
-
-def library(hand):
-    return os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', hand + '.so')
 
 
 def card(rank, suit):
@@ -29,9 +25,9 @@ def blob(record):
 class PlainModules(unittest.TestCase):
     def test_each_hand_has_its_record_through_both_hosts(self):
         for hand in built_hands():
-            name, _, code = written_module(library(hand))
+            name, _, code = written_module(module_path(hand))
             hosts.install(hosts.c_level())
-            entry, plain = EntryPoint(library(hand)), PlainModule(name, code)
+            entry, plain = EntryPoint(module_path(hand)), PlainModule(name, code)
             entry.run()
             plain.run()
             self.assertEqual(plain.record(), entry.record(), hand)

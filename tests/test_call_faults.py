@@ -36,7 +36,8 @@ import types
 import unittest
 import warnings
 
-from lesson_support import BUILD_DIR, PACKAGE, SUPPORT_MODULE, Item, built_hands, figures, lesson_entries
+from lesson_support import (BUILD_DIR, PACKAGE, SUPPORT_MODULE, Item, built_hands, dynamic_symbols, figures,
+                            lesson_entries, module_path)
 
 INTERPOSER = os.environ.get('KALVO_FAULT_CALLS_LIB', os.path.join(BUILD_DIR, 'tests', 'fault_calls.so'))
 FAKE_VERSION_LIB = os.environ.get('KALVO_FAKE_VERSION_LIB')
@@ -206,7 +207,7 @@ class HandUnderFaults(object):
         self.faults.fault_log.restype = ctypes.c_char_p
         self.hand = str(hand)
         self.name = PACKAGE + '.' + hand
-        self.path = os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', hand + '.so')
+        self.path = module_path(hand)
         self.figures = figures(hand)
         self.progress = progress
         self.failures = []
@@ -628,11 +629,6 @@ def run_parallel(requests):
     return results
 
 
-def imported_functions(path):
-    out = subprocess.check_output(['nm', '-D', '--undefined-only', path])
-    return set(line.split()[-1].split('@')[0] for line in out.splitlines())
-
-
 def libpython_functions():
     with open('/proc/self/maps') as maps:
         paths = set(line.split()[-1] for line in maps if 'libpython2.7' in line)
@@ -648,12 +644,11 @@ class CallFaults(unittest.TestCase):
         for function in ('fault_interposed', 'fault_passed'):
             getattr(faults, function).restype = ctypes.c_char_p
         interposed, passed = set(faults.fault_interposed().split()), set(faults.fault_passed().split())
-        defined = set(line.split()[-1] for line in
-                      subprocess.check_output(['nm', '-D', '--defined-only', INTERPOSER]).splitlines())
+        defined = set(dynamic_symbols(INTERPOSER, 'defined'))
         self.assertEqual(interposed - defined, set(), 'listed as interposed but not defined')
         python = libpython_functions()
         for hand in built_hands():
-            imported = imported_functions(os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', hand + '.so'))
+            imported = set(dynamic_symbols(module_path(hand), 'undefined'))
             allocations = set(name for name in imported if re.match(r'^_Zn[wa]', name))
             self.assertEqual((imported & python | allocations) - interposed - passed, set(), hand)
 

@@ -6,7 +6,7 @@ import re
 import subprocess
 import unittest
 
-from lesson_support import BUILD_DIR, TESTS_DIR, built_hands
+from lesson_support import BUILD_DIR, TESTS_DIR, built_hands, dynamic_symbols, module_path
 
 SOURCE_DIR = os.path.join(TESTS_DIR, '..', 'kalvo', 'uebungsset')
 # The Windows compiler takes at most 16380 bytes in one literal piece and
@@ -28,15 +28,15 @@ class Sources(unittest.TestCase):
             self.assertTrue(all(len(piece) < PIECE_LIMIT for piece in pieces), hand)
             self.assertLess(sum(len(piece) for piece in pieces), TEXT_LIMIT, hand)
 
+    def symbols(self, hand, which):
+        try:
+            return dynamic_symbols(module_path(hand), which)
+        except OSError:
+            self.skipTest('nm not found')
+
     def test_each_module_exports_its_entry_point_only(self):
         for hand in built_hands():
-            path = os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', hand + '.so')
-            try:
-                out = subprocess.check_output(['nm', '-D', '--defined-only', path])
-            except OSError:
-                self.skipTest('nm not found')
-            self.assertEqual([line.split()[-1] for line in out.splitlines()], ['init' + hand])
-
+            self.assertEqual(self.symbols(hand, 'defined'), ['init' + hand])
 
     def test_modules_bring_no_allocator_of_their_own(self):
         """An import makes Python objects only: the record is read when the
@@ -44,13 +44,7 @@ class Sources(unittest.TestCase):
         allocators = set(['malloc', 'calloc', 'realloc', '_Znwm', '_Znam', '_Znwj', '_Znaj',
                           '_ZnwmRKSt9nothrow_t', '_ZnamRKSt9nothrow_t'])
         for hand in built_hands():
-            path = os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', hand + '.so')
-            try:
-                out = subprocess.check_output(['nm', '-D', '--undefined-only', path])
-            except OSError:
-                self.skipTest('nm not found')
-            imported = set(line.split()[-1].split('@')[0] for line in out.splitlines())
-            self.assertEqual(imported & allocators, set(), hand)
+            self.assertEqual(set(self.symbols(hand, 'undefined')) & allocators, set(), hand)
 
 
 class BrokenRecordText(unittest.TestCase):
