@@ -98,12 +98,6 @@ void write_tape(std::ostream& out, const Tape& tape) {
     out << "};\n\n";
 }
 
-std::string path_literal(const std::string& text) {
-    std::string out;
-    for (char c : text) out += c == '\\' ? "\\\\" : std::string(1, c);
-    return "\"" + out + "\"";
-}
-
 }  // namespace
 
 std::vector<std::string> frame_strings(const std::string& short_name) {
@@ -125,8 +119,8 @@ std::string module_source(const ModuleIdentity& identity, const RecordConstants&
     out << "// Values the walk holds at once at most: " << tape.depth << ".\n\n";
     out << "Kept constants[" << constants.count() << "];\n\n";
     out << "const CompiledLesson lesson = {\n"
-        << "    {\"" << name << "\", \"" << dotted << "\", \"init " << dotted << "\",\n     "
-        << path_literal(kFileNamePrefix + name) << ", " << path_literal(kSourcePathPrefix + name) << "},\n"
+        << "    {" << literal(name, "") << ", " << literal(dotted, "") << ", " << literal("init " + dotted, "")
+        << ",\n     " << literal(kFileNamePrefix + name, "") << ", " << literal(kSourcePathPrefix + name, "") << "},\n"
         << "    strings, " << constants.strings().size() << ",\n"
         << "    ints, " << constants.ints().size() << ",\n"
         << "    " << (constants.stamps().empty() ? "nullptr" : "stamps") << ", " << constants.stamps().size() << ",\n"
