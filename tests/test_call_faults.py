@@ -1,7 +1,7 @@
 """Every libpython call (and every operator new) that a lesson module makes
 while it is imported, failed in turn.
 
-An interposer preloaded ahead of libpython (interpose/fault_calls/) counts
+An interposer preloaded ahead of libpython (native/fault_calls/) counts
 the calls made from a hand's shared library and fails the armed one. For
 each hand a clean import logs its calls; each call K of that log is then
 failed in an import of its own, and checked: the exception the import

@@ -53,7 +53,7 @@ class BrokenRecordText(unittest.TestCase):
         process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
         out, _ = process.communicate()
         self.assertNotEqual(process.returncode, 0, out)
-        self.assertRegexpMatches(out, r'tests/interpose/bad_notation\.cpp:9: error: key given twice in one dict')
+        self.assertRegexpMatches(out, r'tests/native/bad_notation\.cpp:9: error: key given twice in one dict')
         self.assertFalse(os.path.exists(os.path.join(BUILD_DIR, 'lesson_data', 'bad_notation_data.cpp')))
 
 

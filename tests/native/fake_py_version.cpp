@@ -2,7 +2,13 @@
 // in place of the real one, so that a module sees another interpreter.
 #include <cstdlib>
 
-extern "C" __attribute__((visibility("default"))) const char* Py_GetVersion(void) {
+#if defined(_WIN32)
+#define FAKE_EXPORT __declspec(dllexport)
+#else
+#define FAKE_EXPORT __attribute__((visibility("default")))
+#endif
+
+extern "C" FAKE_EXPORT const char* Py_GetVersion(void) {
     const char* version = std::getenv("KALVO_FAKE_VERSION");
     return version ? version : "2.7.18 (default)";
 }

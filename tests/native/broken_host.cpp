@@ -25,7 +25,7 @@ PyTypeObject deepening_type = {PyVarObject_HEAD_INIT(nullptr, 0) "broken_host.De
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) void initbroken_host(void) {
+PyMODINIT_FUNC initbroken_host(void) {
     silent_sequence.sq_item = silent_item;
     silent_type.tp_basicsize = sizeof(PyObject);
     silent_type.tp_flags = Py_TPFLAGS_DEFAULT;
