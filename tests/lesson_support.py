@@ -10,6 +10,7 @@ import types
 BUILD_DIR = os.environ.get('KALVO_BUILD_DIR', os.path.join(os.path.dirname(__file__), '..', 'build'))
 HOST_DIR = os.environ.get('KALVO_HOST_DIR', os.path.join(os.path.dirname(__file__), '..', 'host'))
 TESTS_DIR = os.path.dirname(os.path.abspath(__file__))
+SOURCE_ROOT = os.path.dirname(TESTS_DIR)
 PACKAGE = 'kalvo.uebungsset'
 SUPPORT_MODULE = '_kalvo_lesson_runtime'
 RANKS = '23456789TJQKA'
