@@ -74,9 +74,9 @@ function(_py27_check root layout)
       endforeach()
       if(NOT library)
         if(EXISTS ${root}/lib/libpython2.7.a)
-          list(APPEND missing "a shared libpython2.7 (${root}/lib holds only the static libpython2.7.a: rebuild "
-            "this Python with --enable-shared; with pyenv: env PYTHON_CONFIGURE_OPTS=--enable-shared pyenv install "
-            "--force 2.7.18)")
+          list(APPEND missing "a shared libpython2.7: ${root}/lib holds only the static libpython2.7.a. Rebuild this "
+            "Python with --enable-shared, with pyenv: env PYTHON_CONFIGURE_OPTS=--enable-shared pyenv install --force "
+            "2.7.18")
         else()
           list(APPEND missing ${root}/lib/libpython2.7.so)
         endif()

@@ -1,0 +1,73 @@
+"""The configure step: a Python 2.7 installation is taken whole from one
+root, and a root or toolchain that cannot serve is refused, naming what is
+missing."""
+import os
+import shutil
+import subprocess
+import tempfile
+import unittest
+
+from lesson_support import SOURCE_ROOT
+from test_windows_build import CMAKE, CROSS_COMPILER, TOOLCHAIN
+
+UNIX_FILES = ['bin/python2.7', 'include/python2.7/Python.h', 'lib/libpython2.7.so']
+
+
+class Configure(unittest.TestCase):
+    def setUp(self):
+        self.scratch = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.scratch)
+
+    def root(self, files):
+        """A Python root holding empty files of these names."""
+        root = os.path.join(self.scratch, 'python')
+        for name in files:
+            path = os.path.join(root, name)
+            if not os.path.isdir(os.path.dirname(path)):
+                os.makedirs(os.path.dirname(path))
+            open(path, 'w').close()
+        return root
+
+    def configure(self, *options):
+        """The configure step's exit status and output, in a fresh build folder."""
+        command = [CMAKE, '-S', SOURCE_ROOT, '-B', os.path.join(self.scratch, 'build')] + list(options)
+        environment = dict(os.environ)
+        environment.pop('PYTHON27_ROOT', None)
+        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=environment)
+        out, _ = process.communicate()
+        return process.returncode, ' '.join(out.split())
+
+    def test_a_given_root_is_taken_whole(self):
+        root = self.root(UNIX_FILES)
+        status, out = self.configure('-DPYTHON27_ROOT=' + root)
+        self.assertEqual(status, 0, out)
+        self.assertIn('Python 2.7: %s/bin/python2.7 (%s/lib/libpython2.7.so)' % (root, root), out)
+
+    def test_roots_that_cannot_serve_are_refused_naming_what_they_lack(self):
+        cases = [
+            ('empty', [], [], UNIX_FILES),
+            ('static library only', UNIX_FILES[:2] + ['lib/libpython2.7.a'], [],
+             ['only the static libpython2.7.a', '--enable-shared']),
+        ]
+        if CROSS_COMPILER:
+            cases.append(('Windows root without configuration or import library', ['include/Python.h'],
+                          ['-DCMAKE_TOOLCHAIN_FILE=' + TOOLCHAIN], ['include/pyconfig.h', 'libs/python27.lib']))
+        for label, files, options, named in cases:
+            root = self.root(files)
+            status, out = self.configure('-DPYTHON27_ROOT=' + root, *options)
+            self.assertNotEqual(status, 0, label)
+            self.assertIn('cannot be used', out, label)
+            for text in named:
+                self.assertIn(text, out, label)
+            shutil.rmtree(self.scratch)
+            os.mkdir(self.scratch)
+
+    def test_a_missing_cross_compiler_names_its_package(self):
+        status, out = self.configure('-DCMAKE_TOOLCHAIN_FILE=' + TOOLCHAIN, '-DKALVO_MINGW_TRIPLET=i686-none-mingw32')
+        self.assertNotEqual(status, 0, out)
+        self.assertIn('i686-none-mingw32-g++ was not found', out)
+        self.assertIn('g++-mingw-w64-i686', out)
+
+
+if __name__ == '__main__':
+    unittest.main()
