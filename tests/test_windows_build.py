@@ -76,7 +76,7 @@ class WindowsBuild(unittest.TestCase):
     def setUpClass(cls):
         shutil.rmtree(CROSS_BUILD_DIR, ignore_errors=True)
         run([CMAKE, '-S', SOURCE_ROOT, '-B', CROSS_BUILD_DIR, '-DCMAKE_TOOLCHAIN_FILE=' + TOOLCHAIN])
-        run([CMAKE, '--build', CROSS_BUILD_DIR, '-j8'])
+        cls.build_output = run([CMAKE, '--build', CROSS_BUILD_DIR, '-j8'])
 
     def dll(self, hand):
         return os.path.join(CROSS_BUILD_DIR, 'kalvo', 'uebungsset', hand + '.pyd')
@@ -86,6 +86,10 @@ class WindowsBuild(unittest.TestCase):
             self.assertTrue(os.path.isfile(os.path.join(CROSS_BUILD_DIR, folder, '__init__.py')), folder)
         for hand in built_hands():
             self.assertTrue(os.path.isfile(self.dll(hand)), hand)
+
+    def test_the_project_compiles_without_a_warning(self):
+        warnings = [line for line in self.build_output.splitlines() if 'warning' in line.lower()]
+        self.assertEqual(warnings, [])
 
     def test_each_module_is_a_32_bit_dll(self):
         for hand in built_hands():
