@@ -22,4 +22,8 @@ function(add_record_compiler target hand_file)
     ${CMAKE_SOURCE_DIR}/tools/record_compiler)
   kalvo_compile_settings(${compiler})
   kalvo_output_directory(${compiler} RUNTIME ${KALVO_RECORD_COMPILER_DIR})
+  if(MINGW)
+    # Runs where the compiler's runtime DLLs are not installed.
+    target_link_options(${compiler} PRIVATE -static)
+  endif()
 endfunction()

@@ -20,6 +20,7 @@ TOOLCHAIN = os.path.join(SOURCE_ROOT, 'cmake', 'i686-w64-mingw32.cmake')
 NOT_INSTALLED = ('cross compiler %s-g++ not installed (Debian package g++-mingw-w64-i686): '
                  'the Windows build is not checked' % TRIPLET)
 CMAKE = os.environ.get('KALVO_CMAKE', 'cmake')
+WINE = find_executable('wine')
 
 IMAGE_FILE_MACHINE_I386 = 0x14c
 IMAGE_FILE_DLL = 0x2000
@@ -114,6 +115,28 @@ class WindowsBuild(unittest.TestCase):
             with open(os.path.join(BUILD_DIR, name), 'rb') as native:
                 with open(os.path.join(CROSS_BUILD_DIR, name), 'rb') as cross:
                     self.assertTrue(native.read() == cross.read(), hand)
+
+
+@unittest.skipUnless(CROSS_COMPILER and WINE, NOT_INSTALLED if not CROSS_COMPILER else 'wine not installed: '
+                     'the record compilers built for Windows are not run')
+class RecordCompilersOnWindows(unittest.TestCase):
+    """The path of a build on Windows itself: the record compilers built by
+    the Windows toolchain, run there (under wine), write the same data."""
+
+    def test_they_write_the_native_builds_data(self):
+        build = os.path.join(BUILD_DIR, 'win32-record-compilers')
+        shutil.rmtree(build, ignore_errors=True)
+        run([CMAKE, '-S', SOURCE_ROOT, '-B', build, '-DCMAKE_TOOLCHAIN_FILE=' + TOOLCHAIN,
+             '-DKALVO_RECORD_COMPILERS_ONLY=ON'])
+        run([CMAKE, '--build', build, '-j8'])
+        environment = dict(os.environ, WINEPREFIX=os.path.join(BUILD_DIR, 'wine-prefix'), WINEDEBUG='-all')
+        for hand in built_hands():
+            compiler = os.path.join(build, 'record_compilers', hand + '_record_compiler.exe')
+            written = os.path.join(build, hand + '_data.cpp')
+            self.assertEqual(subprocess.call([WINE, compiler, written], env=environment), 0, hand)
+            with open(os.path.join(BUILD_DIR, 'lesson_data', hand + '_data.cpp'), 'rb') as native:
+                with open(written, 'rb') as on_windows:
+                    self.assertTrue(native.read() == on_windows.read(), hand)
 
 
 if __name__ == '__main__':
