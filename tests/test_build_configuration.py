@@ -11,12 +11,17 @@ from lesson_support import SOURCE_ROOT
 from test_windows_build import CMAKE, CROSS_COMPILER, TOOLCHAIN
 
 UNIX_FILES = ['bin/python2.7', 'include/python2.7/Python.h', 'lib/libpython2.7.so']
+WINDOWS_FILES = ['include/Python.h', 'include/pyconfig.h', 'libs/python27.lib']
 
 
 class Configure(unittest.TestCase):
     def setUp(self):
         self.scratch = tempfile.mkdtemp()
         self.addCleanup(shutil.rmtree, self.scratch)
+
+    def fresh_scratch(self):
+        shutil.rmtree(self.scratch)
+        os.mkdir(self.scratch)
 
     def root(self, files):
         """A Python root holding empty files of these names."""
@@ -38,10 +43,16 @@ class Configure(unittest.TestCase):
         return process.returncode, ' '.join(out.split())
 
     def test_a_given_root_is_taken_whole(self):
-        root = self.root(UNIX_FILES)
-        status, out = self.configure('-DPYTHON27_ROOT=' + root)
-        self.assertEqual(status, 0, out)
-        self.assertIn('Python 2.7: %s/bin/python2.7 (%s/lib/libpython2.7.so)' % (root, root), out)
+        cases = [(UNIX_FILES, [], 'Python 2.7: {0}/bin/python2.7 ({0}/lib/libpython2.7.so)')]
+        if CROSS_COMPILER:
+            cases.append((WINDOWS_FILES, ['-DCMAKE_TOOLCHAIN_FILE=' + TOOLCHAIN],
+                          'Python 2.7 for the target: {0}/include ({0}/libs/python27.lib)'))
+        for files, options, said in cases:
+            root = self.root(files)
+            status, out = self.configure('-DPYTHON27_ROOT=' + root, *options)
+            self.assertEqual(status, 0, out)
+            self.assertIn(said.format(root), out)
+            self.fresh_scratch()
 
     def test_roots_that_cannot_serve_are_refused_naming_what_they_lack(self):
         cases = [
@@ -59,8 +70,7 @@ class Configure(unittest.TestCase):
             self.assertIn('cannot be used', out, label)
             for text in named:
                 self.assertIn(text, out, label)
-            shutil.rmtree(self.scratch)
-            os.mkdir(self.scratch)
+            self.fresh_scratch()
 
     def test_a_missing_cross_compiler_names_its_package(self):
         status, out = self.configure('-DCMAKE_TOOLCHAIN_FILE=' + TOOLCHAIN, '-DKALVO_MINGW_TRIPLET=i686-none-mingw32')
