@@ -14,8 +14,8 @@
 # Windows configuration (cmake/win32/python27.cmake).
 #
 # Sets PYTHON27_EXECUTABLE (not in a cross build), PYTHON27_INCLUDE_DIR,
-# PYTHON27_LIBRARY and PYTHON27_MODULE_SUFFIX, and defines
-# add_python27_module().
+# PYTHON27_COMPILE_OPTIONS, PYTHON27_LIBRARY and PYTHON27_MODULE_SUFFIX,
+# and defines add_python27_module().
 
 set(_py27_given)
 if(PYTHON27_ROOT)
@@ -147,6 +147,7 @@ endif()
 function(add_python27_module target output_dir)
   add_library(${target} MODULE ${ARGN})
   target_include_directories(${target} SYSTEM PRIVATE ${PYTHON27_INCLUDE_DIR})
+  target_compile_options(${target} PRIVATE ${PYTHON27_COMPILE_OPTIONS})
   target_link_libraries(${target} PRIVATE ${PYTHON27_LIBRARY})
   if(TARGET python27_import_library)
     add_dependencies(${target} python27_import_library)

@@ -15,7 +15,10 @@ from lesson_support import BUILD_DIR, SOURCE_ROOT, built_hands, dynamic_symbols,
 TRIPLET = 'i686-w64-mingw32'
 CROSS_COMPILER = find_executable(TRIPLET + '-g++')
 OBJDUMP = find_executable(TRIPLET + '-objdump')
-CROSS_BUILD_DIR = os.path.join(BUILD_DIR, 'win32')
+# A long path, so that the Python headers linked into the cross build
+# have a shorter real path: the compiler must still take the project's
+# configuration beside them.
+CROSS_BUILD_DIR = os.path.join(BUILD_DIR, 'win32', 'a-cross-build-folder-with-a-name-longer-than-most-python-prefixes')
 TOOLCHAIN = os.path.join(SOURCE_ROOT, 'cmake', 'i686-w64-mingw32.cmake')
 NOT_INSTALLED = ('cross compiler %s-g++ not installed (Debian package g++-mingw-w64-i686): '
                  'the Windows build is not checked' % TRIPLET)

@@ -17,6 +17,12 @@ foreach(header ${_py27_headers})
 endforeach()
 file(CREATE_LINK ${CMAKE_CURRENT_LIST_DIR}/pyconfig.h ${_py27_win32_dir}/include/pyconfig.h SYMBOLIC)
 set(PYTHON27_INCLUDE_DIR ${_py27_win32_dir}/include)
+# GCC names a system header by its real path where that is shorter, and
+# would then take "pyconfig.h" from beside the installation's Python.h:
+# the links' own paths are kept.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  set(PYTHON27_COMPILE_OPTIONS -fno-canonical-system-headers)
+endif()
 set(PYTHON27_LIBRARY ${_py27_win32_dir}/libpython27.a)
 
 if(NOT CMAKE_DLLTOOL)
