@@ -16,7 +16,7 @@
 namespace kalvo::uebungsset {
 namespace {
 
-[[noreturn]] void fail_at(const Step& step) { fail(kRecordLine, kHandFile + step.line); }
+[[noreturn]] void fail_at(const Step& step) { fail(hand_place(step.line)); }
 
 PyObject* need(PyObject* object, const Step& step) {
     if (!object) fail_at(step);
