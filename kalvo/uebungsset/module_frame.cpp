@@ -105,15 +105,26 @@ void Initialisation::fail_over(const Failure& failure) {
     state_.module.clear();
 }
 
+// Whether this module's initialisation is running. Its constants, state and
+// walk space are one set, so a host call that runs the initialisation again
+// meanwhile (importing the module afresh from Card(), say) is refused.
+bool initialising = false;
+
 }  // namespace
 
 void initialise_module(const CompiledLesson& lesson) noexcept {
+    if (initialising) {
+        PyErr_Format(PyExc_ImportError, "%s is already running", lesson.names.init_text);
+        return;
+    }
+    initialising = true;
     Initialisation init(lesson, module_state);
     try {
         init.run();
     } catch (const Failure& failure) {
         init.fail_over(failure);
     }
+    initialising = false;
 }
 
 }  // namespace kalvo::uebungsset

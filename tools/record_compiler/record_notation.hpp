@@ -52,7 +52,8 @@
 // 8-bit index of a rank, seat or vulnerability bounds nothing: the notation
 // has 13 ranks, 4 seats and 4 vulnerabilities). And, so that the
 // compiler's own recursion stays within a 1 MB stack, values nest at most
-// 500 levels deep, the record being the first.
+// 500 levels deep, the record being the first. Nothing else bounds a
+// record: the module's walk space is sized for its record.
 //
 // A hand file gives its text with the line it starts on, so that every node
 // knows its line in the hand source: a mistake in the text fails the build,
