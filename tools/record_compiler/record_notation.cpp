@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace kalvo::uebungsset {
 namespace {
@@ -48,9 +49,11 @@ Node container(Node::Kind kind, std::vector<Node> items, unsigned line) {
     Node n = leaf(kind, line);
     n.items = std::move(items);
     if (n.entry_count() > kMostItems)
-        throw NotationError(line, kind == Node::Kind::Dict    ? "a dict holds at most 65535 entries"
-                                  : kind == Node::Kind::Tuple ? "a tuple holds at most 65535 items"
-                                                              : "a list holds at most 65535 items");
+        throw NotationError(line, std::string(kind == Node::Kind::Dict    ? "a dict"
+                                              : kind == Node::Kind::Tuple ? "a tuple"
+                                                                          : "a list") +
+                                      " holds at most " + std::to_string(kMostItems) +
+                                      (kind == Node::Kind::Dict ? " entries" : " items"));
     return n;
 }
 
@@ -190,8 +193,8 @@ private:
     Node value() {
         skip_space();
         if (pos_ >= text_.size()) error("expected a value");
-        if (line_ > kLastLine) error("a value beyond line 65535 of the hand file");
-        if (depth_ == kDeepestNesting) error("values nest deeper than 500 levels");
+        if (line_ > kLastLine) error("a value beyond line " + std::to_string(kLastLine) + " of the hand file");
+        if (depth_ == kDeepestNesting) error("values nest deeper than " + std::to_string(kDeepestNesting) + " levels");
         ++depth_;
         Node node = value_at(line_);
         --depth_;
