@@ -6,6 +6,7 @@ add_library(record_compiler OBJECT
   ${CMAKE_SOURCE_DIR}/tools/record_compiler/module_source.cpp
   ${CMAKE_SOURCE_DIR}/tools/record_compiler/record_constants.cpp
   ${CMAKE_SOURCE_DIR}/tools/record_compiler/record_notation.cpp
+  ${CMAKE_SOURCE_DIR}/tools/record_compiler/utf8.cpp
   ${CMAKE_SOURCE_DIR}/tools/record_compiler/tape.cpp)
 target_include_directories(record_compiler PUBLIC ${CMAKE_SOURCE_DIR}/tools/record_compiler
   ${CMAKE_SOURCE_DIR}/kalvo/uebungsset)

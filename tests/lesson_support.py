@@ -1,5 +1,9 @@
 """Shared helpers of the lesson-module tests: fake hosts, fresh imports,
-fresh interpreters and the card vocabulary read back from a record."""
+fresh interpreters and the card vocabulary read back from a record.
+
+ctest passes the build's settings in the environment; run by hand from
+tests/ (python2.7 -m unittest -v test_frame), a test module takes the
+build in ../build and finds cmake and valgrind on the PATH."""
 import importlib
 import json
 import os
@@ -7,29 +11,49 @@ import subprocess
 import sys
 import types
 
-BUILD_DIR = os.environ.get('KALVO_BUILD_DIR', os.path.join(os.path.dirname(__file__), '..', 'build'))
-HOST_DIR = os.environ.get('KALVO_HOST_DIR', os.path.join(os.path.dirname(__file__), '..', 'host'))
+
+def on_path(program):
+    """The program's path on the PATH, or ''. (Not distutils: it cannot be
+    imported under a stand-in interpreter version.)"""
+    for directory in os.environ.get('PATH', '').split(os.pathsep):
+        path = os.path.join(directory, program)
+        if os.path.isfile(path) and os.access(path, os.X_OK):
+            return path
+    return ''
+
+
 TESTS_DIR = os.path.dirname(os.path.abspath(__file__))
 SOURCE_ROOT = os.path.dirname(TESTS_DIR)
+BUILD_DIR = os.environ.get('KALVO_BUILD_DIR', os.path.join(TESTS_DIR, '..', 'build'))
+HOST_DIR = os.environ.get('KALVO_HOST_DIR', os.path.join(TESTS_DIR, '..', 'host'))
+CMAKE = os.environ.get('KALVO_CMAKE', 'cmake')
+VALGRIND = os.environ.get('KALVO_VALGRIND', on_path('valgrind'))
+SUPPRESSIONS = os.environ.get('KALVO_SUPPRESSIONS', os.path.join(TESTS_DIR, 'python27.supp'))
+FAKE_VERSION_LIB = os.environ.get('KALVO_FAKE_VERSION_LIB', os.path.join(BUILD_DIR, 'tests', 'fake_py_version.so'))
 PACKAGE = 'kalvo.uebungsset'
 SUPPORT_MODULE = '_kalvo_lesson_runtime'
+HANDS = ['hand%d' % n for n in range(1, 6)]
 RANKS = '23456789TJQKA'
 SUITS = 'CDHS'
 SEATS = 'NESW'
 
-if BUILD_DIR not in sys.path:
-    sys.path.insert(0, BUILD_DIR)
+for directory in (os.path.join(BUILD_DIR, 'tests'), BUILD_DIR):
+    if directory not in sys.path:
+        sys.path.insert(0, directory)
 
 
 def built_hands():
-    """The hands whose module is built and whose figures are written down."""
-    hands = []
-    for n in range(1, 6):
-        name = 'hand%d' % n
-        if (os.path.exists(module_path(name)) and
-                os.path.exists(os.path.join(TESTS_DIR, 'hands', name + '.py'))):
-            hands.append(name)
-    return hands
+    """The five hands; each must be built and have its figures written
+    down, so that a missing one fails the tests rather than shrinking them."""
+    missing = []
+    for hand in HANDS:
+        if not os.path.exists(module_path(hand)):
+            missing.append('%s: no module %s' % (hand, module_path(hand)))
+        if not os.path.exists(figures_path(hand)):
+            missing.append('%s: no figures file %s' % (hand, figures_path(hand)))
+    if missing:
+        raise AssertionError('; '.join(missing))
+    return list(HANDS)
 
 
 def module_path(hand):
@@ -41,6 +65,10 @@ def dynamic_symbols(path, which):
     'defined' or 'undefined', without their version suffix."""
     out = subprocess.check_output(['nm', '-D', '--%s-only' % which, path])
     return [line.split()[-1].split('@')[0] for line in out.splitlines()]
+
+
+def figures_path(hand):
+    return os.path.join(TESTS_DIR, 'hands', hand + '.py')
 
 
 def figures(hand):
@@ -167,7 +195,7 @@ def stand_in_record(hand):
 def fresh_python(code, env=None, python_args=()):
     """Runs `code` in a new interpreter; returns (returncode, stdout, stderr)."""
     environment = dict(os.environ)
-    environment.setdefault('PYTHONPATH', os.pathsep.join([TESTS_DIR, BUILD_DIR]))
+    environment.setdefault('PYTHONPATH', os.pathsep.join([TESTS_DIR, BUILD_DIR, os.path.join(BUILD_DIR, 'tests')]))
     environment.update(env or {})
     process = subprocess.Popen([sys.executable] + list(python_args) + ['-c', code], env=environment,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)

@@ -7,8 +7,8 @@ import subprocess
 import tempfile
 import unittest
 
-from lesson_support import SOURCE_ROOT
-from test_windows_build import CMAKE, CROSS_COMPILER, TOOLCHAIN
+from lesson_support import CMAKE, SOURCE_ROOT
+from test_windows_build import CROSS_COMPILER, TOOLCHAIN
 
 UNIX_FILES = ['bin/python2.7', 'include/python2.7/Python.h', 'lib/libpython2.7.so']
 WINDOWS_FILES = ['include/Python.h', 'include/pyconfig.h', 'libs/python27.lib']

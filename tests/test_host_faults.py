@@ -93,6 +93,31 @@ class BadHostObjects(unittest.TestCase):
         self.assertEqual([sys.getrefcount(c) for c in card.made], [3] * 199)   # the list, the loop, the call
         self.assertEqual([sys.getrefcount(s) for s in seats.items], before)
 
+    def test_card_that_imports_the_module_afresh_is_refused(self):
+        """The initialisation does not run twice at once: the inner import
+        fails, and with it the card and the outer import; the next runs."""
+        result = fresh_json('''
+import json, sys
+from lesson_support import PACKAGE, counting_vocabulary, failed_import, import_hand, install_host
+refused = []
+vocabulary = counting_vocabulary()
+def card(rank, suit, make=vocabulary['Card']):
+    if not refused:
+        try:
+            import_hand('hand1')
+        except ImportError as error:
+            refused.append(str(error))
+            raise
+    return make(rank, suit)
+vocabulary['Card'] = card
+install_host({}, vocabulary)
+error, entries = failed_import('hand1')
+install_host({}, counting_vocabulary())
+print json.dumps([refused, type(error).__name__, str(error), [e[1] for e in entries], len(import_hand('hand1').hand1)])
+''')
+        running = 'init kalvo.uebungsset.hand1 is already running'
+        self.assertEqual(result, [[running], 'ImportError', running, [4], figures('hand1')['keys']])
+
     def test_recursion_guard_trips_once_and_balances(self):
         result = fresh_json('''
 import json, sys

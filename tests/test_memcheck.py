@@ -1,12 +1,11 @@
 """Imports every built hand, and fails some imports, under valgrind's
 memcheck: no invalid access, no use of uninitialised memory, no leak."""
-import os
 import re
 import subprocess
 import sys
 import unittest
 
-from lesson_support import BUILD_DIR, HOST_DIR, built_hands
+from lesson_support import HOST_DIR, SUPPRESSIONS, VALGRIND, built_hands
 
 SCRIPT = '''
 import sys
@@ -25,11 +24,11 @@ for hand in %(hands)r:
 '''
 
 
-@unittest.skipUnless(os.environ.get('KALVO_VALGRIND'), 'valgrind not found')
+@unittest.skipUnless(VALGRIND, 'valgrind not found')
 class Memcheck(unittest.TestCase):
     def test_imports_are_clean(self):
-        command = [os.environ['KALVO_VALGRIND'], '--error-exitcode=99', '--leak-check=full',
-                   '--errors-for-leak-kinds=definite', '--suppressions=' + os.environ['KALVO_SUPPRESSIONS'],
+        command = [VALGRIND, '--error-exitcode=99', '--leak-check=full',
+                   '--errors-for-leak-kinds=definite', '--suppressions=' + SUPPRESSIONS,
                    sys.executable, '-c', SCRIPT % {'hands': built_hands(), 'host': HOST_DIR}]
         process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.PIPE)
         out, err = process.communicate()

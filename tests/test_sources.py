@@ -1,12 +1,10 @@
 """What the built modules and their sources must keep: one export per
-module, record texts within the Windows compiler's limits, and a record
-text that does not parse failing the build."""
+module, record texts within the Windows compiler's limits."""
 import os
 import re
-import subprocess
 import unittest
 
-from lesson_support import BUILD_DIR, TESTS_DIR, built_hands, dynamic_symbols, module_path
+from lesson_support import TESTS_DIR, built_hands, dynamic_symbols, module_path
 
 SOURCE_DIR = os.path.join(TESTS_DIR, '..', 'kalvo', 'uebungsset')
 # The Windows compiler takes at most 16380 bytes in one literal piece and
@@ -45,16 +43,6 @@ class Sources(unittest.TestCase):
                           '_ZnwmRKSt9nothrow_t', '_ZnamRKSt9nothrow_t'])
         for hand in built_hands():
             self.assertEqual(set(self.symbols(hand, 'undefined')) & allocators, set(), hand)
-
-
-class BrokenRecordText(unittest.TestCase):
-    def test_a_record_text_that_does_not_parse_fails_the_build(self):
-        command = [os.environ['KALVO_CMAKE'], '--build', BUILD_DIR, '--target', 'bad_notation']
-        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-        out, _ = process.communicate()
-        self.assertNotEqual(process.returncode, 0, out)
-        self.assertRegexpMatches(out, r'tests/native/bad_notation\.cpp:9: error: key given twice in one dict')
-        self.assertFalse(os.path.exists(os.path.join(BUILD_DIR, 'lesson_data', 'bad_notation_data.cpp')))
 
 
 if __name__ == '__main__':

@@ -8,13 +8,11 @@ import shutil
 import struct
 import subprocess
 import unittest
-from distutils.spawn import find_executable
-
-from lesson_support import BUILD_DIR, SOURCE_ROOT, built_hands, dynamic_symbols, module_path
+from lesson_support import BUILD_DIR, CMAKE, SOURCE_ROOT, built_hands, dynamic_symbols, module_path, on_path
 
 TRIPLET = 'i686-w64-mingw32'
-CROSS_COMPILER = find_executable(TRIPLET + '-g++')
-OBJDUMP = find_executable(TRIPLET + '-objdump')
+CROSS_COMPILER = on_path(TRIPLET + '-g++')
+OBJDUMP = on_path(TRIPLET + '-objdump')
 # A long path, so that the Python headers linked into the cross build
 # have a shorter real path: the compiler must still take the project's
 # configuration beside them.
@@ -22,8 +20,7 @@ CROSS_BUILD_DIR = os.path.join(BUILD_DIR, 'win32', 'a-cross-build-folder-with-a-
 TOOLCHAIN = os.path.join(SOURCE_ROOT, 'cmake', 'i686-w64-mingw32.cmake')
 NOT_INSTALLED = ('cross compiler %s-g++ not installed (Debian package g++-mingw-w64-i686): '
                  'the Windows build is not checked' % TRIPLET)
-CMAKE = os.environ.get('KALVO_CMAKE', 'cmake')
-WINE = find_executable('wine')
+WINE = on_path('wine')
 
 IMAGE_FILE_MACHINE_I386 = 0x14c
 IMAGE_FILE_DLL = 0x2000

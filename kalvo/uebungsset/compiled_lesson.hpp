@@ -19,7 +19,8 @@ struct StringConstant {
 
 // One step of the record walk over a stack of finished values. Constants
 // are numbered in one space: strings, then integers, then date stamps,
-// then True, False and None.
+// then True, False and None. What `small`, `a` and `b` hold depends on the
+// code (a field a code does not name is 0); the accessors name them.
 struct Step {
     enum Code : std::uint8_t {
         Push,              // push constant `a`
@@ -40,7 +41,18 @@ struct Step {
     std::uint16_t a;
     std::uint16_t b;
     std::uint16_t line;    // in the hand file: where a failure of this step is reported
+
+    unsigned constant() const { return a; }   // Push
+    unsigned rank() const { return small; }   // Card
+    unsigned suit() const { return a; }       // Card
+    unsigned index() const { return small; }  // Seat, Vulnerability, SetSeatConstant: of Direction or Vulnerable
+    unsigned count() const { return a; }      // List, Tuple: items; PresizedDict: entries
+    unsigned key() const { return a; }        // SetUnder, SetConstant: the key's constant
+    unsigned value() const { return b; }      // SetConstant, SetSeatConstant: the value's constant
 };
+
+// One slot of the walk's working space (record_walk.hpp).
+struct WalkSlot;
 
 // The frame's own strings, first in the string table and in this order.
 // The switch's name is there too, though the failure path makes its own:
@@ -65,16 +77,14 @@ struct CompiledLesson {
     std::uint16_t string_count;
     const long* ints;                    // ascending
     std::uint16_t int_count;
-    const std::uint16_t (*stamps)[9];    // each field an integer's index in `ints`
+    const std::uint16_t (*stamps)[9];    // each field the constant number of an integer
     std::uint16_t stamp_count;
     std::uint16_t frame_names[kFrameNames];
     const Step* tape;
     std::uint32_t tape_length;
     Kept* constants;                     // the module's storage, one per constant
+    WalkSlot* walk_space;                // the module's storage, one slot per value the walk
+                                         // holds at once at most, as the compiler counted them
 };
-
-// Values that a walk holds at once at most; the record compiler refuses a
-// record that needs more.
-inline constexpr unsigned kWalkStackLimit = 128;
 
 }  // namespace kalvo::uebungsset

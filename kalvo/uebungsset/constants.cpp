@@ -22,12 +22,12 @@ PyObject* make_string(const StringConstant& entry) {
 void make_strings_and_ints(const CompiledLesson& lesson) {
     Kept* kept = lesson.constants;
     for (unsigned i = 0; i < lesson.string_count; ++i, ++kept) {
-        kept->replace(Ref::steal(checked(make_string(lesson.strings[i]), kFrameLine, kConstantsFile + __LINE__)));
+        kept->replace(Ref::steal(checked(make_string(lesson.strings[i]), KALVO_AT(kFrameLine, kConstantsFile))));
         // Hashed once here, before the many dict insertions that use it.
-        if (PyObject_Hash(kept->get()) == -1) fail(kFrameLine, kConstantsFile + __LINE__);
+        if (PyObject_Hash(kept->get()) == -1) fail(KALVO_AT(kFrameLine, kConstantsFile));
     }
     for (unsigned i = 0; i < lesson.int_count; ++i, ++kept)
-        kept->replace(Ref::steal(checked(PyInt_FromLong(lesson.ints[i]), kFrameLine, kConstantsFile + __LINE__)));
+        kept->replace(Ref::steal(checked(PyInt_FromLong(lesson.ints[i]), KALVO_AT(kFrameLine, kConstantsFile))));
     kept += lesson.stamp_count;
     for (PyObject* singleton : {Py_True, Py_False, Py_None}) (kept++)->replace(Ref::borrow(singleton));
 }
@@ -40,7 +40,7 @@ void make_stamps(const CompiledLesson& lesson) {
         auto field = [&](int i) { return constants[f[i]].get(); };
         PyObject* stamp = PyTuple_Pack(9, field(0), field(1), field(2), field(3), field(4), field(5), field(6),
                                        field(7), field(8));
-        kept->replace(Ref::steal(checked(stamp, kRecordLine, kConstantsFile + __LINE__)));
+        kept->replace(Ref::steal(checked(stamp, KALVO_AT(kRecordLine, kConstantsFile))));
     }
 }
 

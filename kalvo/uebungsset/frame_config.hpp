@@ -13,8 +13,10 @@ inline constexpr const char* kSourcePathPrefix = "e:\\py\\kalvo\\uebungsset\\";
 // it holds the switch `cline_in_traceback`.
 inline constexpr const char* kRuntimeSupportModule = "_kalvo_lesson_runtime";
 
-// Names of the module's own nine-integer tuple type; a host module may not
-// overwrite them through a star import.
+// Names that a host module may not set through the star import, which
+// fails on them with TypeError "Cannot overwrite C type %s": the modules
+// keep that refusal as part of their import's behaviour. No type of
+// either name exists here; date stamps are plain tuples.
 inline constexpr const char* kReservedTypeNames[] = {"_DateStamp", "_DateStampTuple"};
 
 // The interpreter version the modules are built for.

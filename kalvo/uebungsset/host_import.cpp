@@ -8,7 +8,7 @@
 
 // A failure's location here: both imports run this code, so the source
 // line is part of the implementation line.
-#define AT_IMPORT(source_line) source_line, shared_place(kImportFile + __LINE__, source_line)
+#define AT_IMPORT(source_line) shared_place<kImportFile, __LINE__>(source_line)
 
 namespace kalvo::uebungsset {
 namespace {
@@ -16,7 +16,7 @@ namespace {
 // __import__(name, globals, {}, from_list, -1), with __import__ fetched
 // anew from the built-in module each time.
 Ref import_module(const ModuleState& state, PyObject* import_name, PyObject* module_name, PyObject* from_list,
-                  int source_line) {
+                  SourceLine source_line) {
     Ref import = Ref::steal(
         checked(PyObject_GetAttr(state.builtins.get(), import_name), AT_IMPORT(source_line)));
     Ref locals = Ref::steal(checked(PyDict_New(), AT_IMPORT(source_line)));
@@ -39,7 +39,7 @@ bool reserved_type_name(const char* name) {
 
 // All of the host module's values are fetched before the first is set, so
 // a failure while reading them sets nothing on the module.
-void copy_names(const ModuleState& state, PyObject* host, int source_line) {
+void copy_names(const ModuleState& state, PyObject* host, SourceLine source_line) {
     Ref values = Ref::steal(checked(PyDict_New(), AT_IMPORT(source_line)));
     bool public_only = false;
     Ref names = Ref::steal(PyObject_GetAttrString(host, "__all__"));
@@ -85,7 +85,7 @@ void copy_names(const ModuleState& state, PyObject* host, int source_line) {
 }  // namespace
 
 void star_import(const ModuleState& state, PyObject* import_name, PyObject* module_name, PyObject* star,
-                 int source_line) {
+                 SourceLine source_line) {
     Ref from_list = Ref::steal(checked(PyList_New(1), AT_IMPORT(source_line)));
     Py_INCREF(star);
     PyList_SET_ITEM(from_list.get(), 0, star);

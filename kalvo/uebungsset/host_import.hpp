@@ -1,6 +1,7 @@
 // Importing a host module and copying its public names into the module.
 #pragma once
 
+#include "failure.hpp"
 #include "module_state.hpp"
 
 namespace kalvo::uebungsset {
@@ -10,6 +11,6 @@ namespace kalvo::uebungsset {
 // `__all__` (or its public `__dict__` names) set on the module. A failure
 // throws Failure with `source_line`.
 void star_import(const ModuleState& state, PyObject* import_name, PyObject* module_name, PyObject* star,
-                 int source_line);
+                 SourceLine source_line);
 
 }  // namespace kalvo::uebungsset

@@ -11,8 +11,8 @@
 //
 // The hand file is built into the hand's record compiler, which parses the
 // text (tools/record_compiler/record_notation.hpp describes the notation)
-// and writes the module's data; a text that does not parse fails the
-// build, naming the hand file and the line.
+// and writes the module's data; a mistake in the text fails the build,
+// naming the hand file and the line where the mistaken value stands.
 //
 // `__LINE__` must stand on the line where the text begins, so that every
 // value of the record knows its line in the hand file. A text longer than

@@ -4,6 +4,7 @@
 #include "compiled_lesson.hpp"
 #include "module_frame.hpp"
 #include "py_ref.hpp"
+#include "record_walk.hpp"
 
 #if defined(_WIN32)
 #define KALVO_EXPORT __declspec(dllexport)

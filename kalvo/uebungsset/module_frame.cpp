@@ -49,26 +49,26 @@ void Initialisation::check_version() {
     PyOS_snprintf(message, sizeof message,
                   "compiletime version %s of module '%.100s' does not match runtime version %s", built,
                   lesson_.names.dotted, running);
-    checked_status(PyErr_WarnEx(nullptr, message, 1), kFrameLine, kFrameFile + __LINE__);
+    checked_status(PyErr_WarnEx(nullptr, message, 1), KALVO_AT(kFrameLine, kFrameFile));
 }
 
 void Initialisation::create_module() {
-    state_.empty_tuple.replace(Ref::steal(checked(PyTuple_New(0), kFrameLine, kFrameFile + __LINE__)));
+    state_.empty_tuple.replace(Ref::steal(checked(PyTuple_New(0), KALVO_AT(kFrameLine, kFrameFile))));
     state_.empty_bytes.replace(
-        Ref::steal(checked(PyString_FromStringAndSize("", 0), kFrameLine, kFrameFile + __LINE__)));
+        Ref::steal(checked(PyString_FromStringAndSize("", 0), KALVO_AT(kFrameLine, kFrameFile))));
 
     PyObject* module = Py_InitModule4(lesson_.names.short_name, no_methods, nullptr, nullptr, PYTHON_API_VERSION);
-    state_.module.replace(Ref::borrow(checked(module, kFrameLine, kFrameFile + __LINE__)));
+    state_.module.replace(Ref::borrow(checked(module, KALVO_AT(kFrameLine, kFrameFile))));
     have_module_ = true;
-    state_.dict.replace(Ref::borrow(checked(PyModule_GetDict(module), kFrameLine, kFrameFile + __LINE__)));
+    state_.dict.replace(Ref::borrow(checked(PyModule_GetDict(module), KALVO_AT(kFrameLine, kFrameFile))));
     have_dict_ = true;
     state_.builtins.replace(
-        Ref::borrow(checked(PyImport_AddModule("__builtin__"), kFrameLine, kFrameFile + __LINE__)));
+        Ref::borrow(checked(PyImport_AddModule("__builtin__"), KALVO_AT(kFrameLine, kFrameFile))));
     state_.support.replace(
-        Ref::borrow(checked(PyImport_AddModule(kRuntimeSupportModule), kFrameLine, kFrameFile + __LINE__)));
+        Ref::borrow(checked(PyImport_AddModule(kRuntimeSupportModule), KALVO_AT(kFrameLine, kFrameFile))));
     have_support_ = true;
-    checked_status(PyObject_SetAttrString(module, "__builtins__", state_.builtins.get()), kFrameLine,
-                   kFrameFile + __LINE__);
+    checked_status(PyObject_SetAttrString(module, "__builtins__", state_.builtins.get()),
+                   KALVO_AT(kFrameLine, kFrameFile));
 }
 
 void Initialisation::run() {
@@ -82,13 +82,13 @@ void Initialisation::run() {
     star_import(state_, import, frame_string(kCardModuleName), frame_string(kStarName), kCardLine);
 
     Ref record = walk_record(state_, lesson_);
-    checked_status(PyDict_SetItem(state_.dict.get(), frame_string(kShortName), record.get()), kRecordLine,
-                   kFrameFile + __LINE__);
+    checked_status(PyDict_SetItem(state_.dict.get(), frame_string(kShortName), record.get()),
+                   KALVO_AT(kRecordLine, kFrameFile));
     record.reset();
 
-    Ref test = Ref::steal(checked(PyDict_New(), kFrameLine, kFrameFile + __LINE__));
-    checked_status(PyDict_SetItem(state_.dict.get(), frame_string(kTestName), test.get()), kFrameLine,
-                   kFrameFile + __LINE__);
+    Ref test = Ref::steal(checked(PyDict_New(), KALVO_AT(kFrameLine, kFrameFile)));
+    checked_status(PyDict_SetItem(state_.dict.get(), frame_string(kTestName), test.get()),
+                   KALVO_AT(kFrameLine, kFrameFile));
 }
 
 // Every temporary is gone by now: unwinding released it.
@@ -105,15 +105,26 @@ void Initialisation::fail_over(const Failure& failure) {
     state_.module.clear();
 }
 
+// Whether this module's initialisation is running. Its constants, state and
+// walk space are one set, so a host call that runs the initialisation again
+// meanwhile (importing the module afresh from Card(), say) is refused.
+bool initialising = false;
+
 }  // namespace
 
 void initialise_module(const CompiledLesson& lesson) noexcept {
+    if (initialising) {
+        PyErr_Format(PyExc_ImportError, "%s is already running", lesson.names.init_text);
+        return;
+    }
+    initialising = true;
     Initialisation init(lesson, module_state);
     try {
         init.run();
     } catch (const Failure& failure) {
         init.fail_over(failure);
     }
+    initialising = false;
 }
 
 }  // namespace kalvo::uebungsset

@@ -16,50 +16,52 @@
 namespace kalvo::uebungsset {
 namespace {
 
-[[noreturn]] void fail_at(const Step& step) { fail(kRecordLine, kHandFile + step.line); }
+[[noreturn]] void fail_at(const Step& step) { fail(hand_place(step.line)); }
 
 PyObject* need(PyObject* object, const Step& step) {
     if (!object) fail_at(step);
     return object;
 }
 
-// The finished values the walk holds: each slot owns its reference until a
-// container takes it, and whatever is still held when a step fails is
-// released with the stack.
+// The finished values the walk holds, in the lesson's walk space (as
+// many slots as the record compiler counted): each slot owns its reference
+// until a container takes it, and whatever is still held when a step fails
+// is released with the stack.
 class ValueStack {
 public:
-    ValueStack() = default;
+    explicit ValueStack(WalkSlot* space) : bottom_(space), top_(space) {}
     ValueStack(const ValueStack&) = delete;
     ValueStack& operator=(const ValueStack&) = delete;
-    ~ValueStack() { drop(static_cast<int>(top_ - slots_)); }
+    ~ValueStack() { drop(static_cast<int>(top_ - bottom_)); }
 
-    void push(PyObject* owned) { *top_++ = owned; }
+    void push(PyObject* owned) { (top_++)->held = owned; }
     void push_new(PyObject* borrowed) {
         Py_INCREF(borrowed);
-        *top_++ = borrowed;
+        (top_++)->held = borrowed;
     }
-    PyObject* peek(int depth) const { return top_[-1 - depth]; }
-    PyObject* take() { return *--top_; }
+    PyObject* peek(int depth) const { return top_[-1 - depth].held; }
+    PyObject* take() { return (--top_)->held; }
     void drop(int count) {
         while (count--) {
-            PyObject* value = *--top_;   // Py_DECREF reads its argument more than once
+            PyObject* value = (--top_)->held;   // Py_DECREF reads its argument more than once
             Py_DECREF(value);
         }
     }
     // The last `count` values, in order; their references go to the
     // caller, who then forgets them here.
-    PyObject** last(unsigned count) const { return top_ - count; }
+    const WalkSlot* last(unsigned count) const { return top_ - count; }
     void forget(unsigned count) { top_ -= count; }
 
 private:
-    PyObject* slots_[kWalkStackLimit];
-    PyObject** top_ = slots_;
+    WalkSlot* bottom_;
+    WalkSlot* top_;
 };
 
 class Walk {
 public:
     Walk(const ModuleState& state, const CompiledLesson& lesson)
-        : dict_(state.dict.get()), builtins_(state.builtins.get()), constants_(lesson.constants) {
+        : dict_(state.dict.get()), builtins_(state.builtins.get()), constants_(lesson.constants),
+          space_(lesson.walk_space) {
         for (int i = 0; i < kHostNames; ++i) names_[i] = constant(lesson.frame_names[kCardName + i]);
     }
 
@@ -83,6 +85,7 @@ private:
     PyObject* dict_;       // the module's, which the state keeps
     PyObject* builtins_;
     Kept* constants_;
+    WalkSlot* space_;
     PyObject* names_[kHostNames];
 };
 
@@ -150,8 +153,8 @@ Ref Walk::guarded_call(PyObject* callable, PyObject* arguments, const Step& step
 // Card(Rank[r], Suit[s]), one call per place where a card stands.
 PyObject* Walk::card(const Step& step) const {
     Ref card_type = lookup(kCard, step);
-    Ref rank = Ref::steal(host_item(kRank, step.small, step));
-    Ref suit = Ref::steal(host_item(kSuit, step.a, step));
+    Ref rank = Ref::steal(host_item(kRank, step.rank(), step));
+    Ref suit = Ref::steal(host_item(kSuit, step.suit(), step));
     Ref arguments = Ref::steal(need(PyTuple_New(2), step));
     PyTuple_SET_ITEM(arguments.get(), 0, rank.release());
     PyTuple_SET_ITEM(arguments.get(), 1, suit.release());
@@ -164,39 +167,40 @@ PyObject* Walk::card(const Step& step) const {
 // A list or tuple at its final length, taking the last values held.
 PyObject* Walk::sequence(ValueStack& stack, const Step& step) {
     const bool list = step.code == Step::List;
-    PyObject* made = need(list ? PyList_New(step.a) : PyTuple_New(step.a), step);
-    PyObject** items = stack.last(step.a);
+    const unsigned count = step.count();
+    PyObject* made = need(list ? PyList_New(count) : PyTuple_New(count), step);
+    const WalkSlot* items = stack.last(count);
     PyObject** slots = list ? reinterpret_cast<PyListObject*>(made)->ob_item
                             : reinterpret_cast<PyTupleObject*>(made)->ob_item;
-    for (unsigned i = 0; i < step.a; ++i) slots[i] = items[i];
-    stack.forget(step.a);
+    for (unsigned i = 0; i < count; ++i) slots[i] = items[i].held;
+    stack.forget(count);
     return made;
 }
 
 Ref Walk::run(const Step* step, const Step* end) const {
-    ValueStack stack;
+    ValueStack stack(space_);
     for (; step != end; ++step) {
         switch (step->code) {
-            case Step::Push: stack.push_new(constant(step->a)); break;
+            case Step::Push: stack.push_new(constant(step->constant())); break;
             case Step::Card: stack.push(card(*step)); break;
-            case Step::Seat: stack.push(host_item(kDirection, step->small, *step)); break;
-            case Step::Vulnerability: stack.push(host_item(kVulnerable, step->small, *step)); break;
+            case Step::Seat: stack.push(host_item(kDirection, step->index(), *step)); break;
+            case Step::Vulnerability: stack.push(host_item(kVulnerable, step->index(), *step)); break;
             case Step::List:
             case Step::Tuple: stack.push(sequence(stack, *step)); break;
             case Step::Dict: stack.push(need(PyDict_New(), *step)); break;
-            case Step::PresizedDict: stack.push(need(_PyDict_NewPresized(step->a), *step)); break;
+            case Step::PresizedDict: stack.push(need(_PyDict_NewPresized(step->count()), *step)); break;
             case Step::SetUnder:
-                set(stack.peek(1), constant(step->a), stack.peek(0), *step);
+                set(stack.peek(1), constant(step->key()), stack.peek(0), *step);
                 stack.drop(1);
                 break;
-            case Step::SetConstant: set(stack.peek(0), constant(step->a), constant(step->b), *step); break;
+            case Step::SetConstant: set(stack.peek(0), constant(step->key()), constant(step->value()), *step); break;
             case Step::SetPopped:
                 set(stack.peek(2), stack.peek(1), stack.peek(0), *step);
                 stack.drop(2);
                 break;
             case Step::SetSeatConstant: {
-                Ref seat = Ref::steal(host_item(kDirection, step->small, *step));
-                set(stack.peek(0), seat.get(), constant(step->b), *step);
+                Ref seat = Ref::steal(host_item(kDirection, step->index(), *step));
+                set(stack.peek(0), seat.get(), constant(step->value()), *step);
                 break;
             }
         }

@@ -7,8 +7,9 @@
 namespace kalvo::uebungsset {
 namespace {
 
-// Process-wide and zero-initialised: sorted by key, grown 64 at a time,
-// never shrunk; it owns one reference to each code object.
+// One per module (each shared library has its own), zero-initialised:
+// sorted by key, grown 64 at a time, never shrunk; it owns one reference
+// to each code object.
 struct CachedCode {
     PyCodeObject* code;
     long key;

@@ -3,7 +3,8 @@
 //
 //   handN_record_compiler OUTPUT.cpp
 //
-// A text that does not parse fails with "<hand file>:<line>: error: <what>".
+// A text with a mistake fails with "<hand file>:<line>: error: <what>", the
+// hand file's path as the build gave it to the compiler.
 #include "lesson_module.hpp"
 #include "module_source.hpp"
 #include "record_constants.hpp"
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
         generated = module_source({source.short_name, lesson.hand_file}, constants, tape);
     } catch (const NotationError& error) {
         std::cerr << lesson.hand_file << ":" << error.line << ": error: " << error.what() << "\n";
+        std::remove(argv[1]);   // an earlier run's output is not this text's
         return 1;
     }
     // Written only once complete, so that a failed run leaves no output

@@ -72,7 +72,10 @@ void write_strings(std::ostream& out, const RecordConstants& constants) {
     out << "};\n\n";
 }
 
+// A table that would be empty is not written (C++ has no zero-size
+// array); the lesson then points to none (`point_to`).
 void write_ints(std::ostream& out, const RecordConstants& constants) {
+    if (constants.ints().empty()) return;
     out << "const long ints[" << constants.ints().size() << "] = {";
     for (std::size_t i = 0; i < constants.ints().size(); ++i) out << (i ? ", " : "") << constants.ints()[i];
     out << "};\n\n";
@@ -88,6 +91,11 @@ void write_stamps(std::ostream& out, const RecordConstants& constants) {
         out << "},\n";
     }
     out << "};\n\n";
+}
+
+// A table's entry in the lesson: where it is and its length.
+void point_to(std::ostream& out, const char* table, std::size_t length) {
+    out << "    " << (length ? table : "nullptr") << ", " << length << ",\n";
 }
 
 void write_tape(std::ostream& out, const Tape& tape) {
@@ -116,20 +124,21 @@ std::string module_source(const ModuleIdentity& identity, const RecordConstants&
     write_ints(out, constants);
     write_stamps(out, constants);
     write_tape(out, tape);
-    out << "// Values the walk holds at once at most: " << tape.depth << ".\n\n";
     out << "Kept constants[" << constants.count() << "];\n\n";
+    out << "// One slot for each value the walk holds at once at most.\n"
+        << "WalkSlot walk_space[" << tape.depth << "];\n\n";
     out << "const CompiledLesson lesson = {\n"
         << "    {" << literal(name, "") << ", " << literal(dotted, "") << ", " << literal("init " + dotted, "")
-        << ",\n     " << literal(kFileNamePrefix + name, "") << ", " << literal(kSourcePathPrefix + name, "") << "},\n"
-        << "    strings, " << constants.strings().size() << ",\n"
-        << "    ints, " << constants.ints().size() << ",\n"
-        << "    " << (constants.stamps().empty() ? "nullptr" : "stamps") << ", " << constants.stamps().size() << ",\n"
-        << "    {";
+        << ",\n     " << literal(kFileNamePrefix + name, "") << ", " << literal(kSourcePathPrefix + name, "") << "},\n";
+    point_to(out, "strings", constants.strings().size());
+    point_to(out, "ints", constants.ints().size());
+    point_to(out, "stamps", constants.stamps().size());
+    out << "    {";
     const std::vector<std::string> names = frame_strings(name);
     for (int i = 0; i < kFrameNames; ++i) out << (i ? ", " : "") << constants.byte_string(names[i]);
     out << "},\n"
         << "    tape, " << tape.steps.size() << ",\n"
-        << "    constants,\n};\n\n}  // namespace\n\n"
+        << "    constants,\n    walk_space,\n};\n\n}  // namespace\n\n"
         << "KALVO_MODULE_ENTRY(" << name << ", lesson)\n";
     return out.str();
 }

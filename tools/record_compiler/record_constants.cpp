@@ -2,6 +2,7 @@
 #include "record_constants.hpp"
 
 #include <algorithm>
+#include <string>
 
 namespace kalvo::uebungsset {
 namespace {
@@ -29,6 +30,10 @@ RecordConstants::RecordConstants(const std::vector<std::string>& frame_names, co
     std::sort(ints_.begin(), ints_.end());
     ints_.erase(std::unique(ints_.begin(), ints_.end()), ints_.end());
     collect(record);
+    if (count() > kMostConstants)
+        throw NotationError(record.line, "more than " + std::to_string(kMostConstants) +
+                                             " constants in one record (each distinct string, integer and stamp, "
+                                             "the module's own names, True, False and None)");
 }
 
 bool RecordConstants::is_constant(const Node& node) {

@@ -26,7 +26,8 @@ public:
     };
 
     // The frame's own names come first, in `frame_names` order, then the
-    // record's strings in walk order.
+    // record's strings in walk order. More constants than the notation
+    // allows are a NotationError at the record's first line.
     RecordConstants(const std::vector<std::string>& frame_names, const Node& record);
 
     const std::vector<String>& strings() const { return strings_; }

@@ -7,13 +7,14 @@
 // every dict's entry count and the tape of building steps.
 //
 // Values
-//   "bytes"        byte string; escapes \n \" \\ ; UTF-8 bytes pass through
-//   u"text"        unicode text, decoded from UTF-8 (lesson texts, paths)
+//   "bytes"        byte string; escapes \n \" \\ ; bytes beyond ASCII pass
+//                  through and must be UTF-8
+//   u"text"        unicode text, written in UTF-8 (lesson texts, paths)
 //   12             integer
 //   True False None
 //   QS  TD  2C     a card: rank 2-9 T J Q K A, suit C D H S; one Card() call
 //   N E S W        a seat: Direction[0..3]
-//   V0 V2 V3       a vulnerability: Vulnerable[index]
+//   V0 V1 V2 V3    a vulnerability: Vulnerable[0..3]
 //   [a b c]        list; items separated by blanks, newlines or commas
 //   (a b)          tuple
 //   {k: v, ...}    dict, entries in insertion order; a key is a byte
@@ -43,9 +44,22 @@
 //                  ["2NT", {"": ""}, u"text\n\n", u"\n\n", 0, ""]: the
 //                  fourth item is the text's final newline run
 //
+// Bounds, from the 16-bit fields in which a module keeps its record: a list
+// or tuple holds at most 65535 items and a dict at most 65535 entries; a
+// record has at most 65536 constants, counting each distinct string,
+// integer and stamp, the module's own 12 names, and True, False and None;
+// every value stands on one of the hand file's first 65535 lines (the
+// 8-bit index of a rank, seat or vulnerability bounds nothing: the notation
+// has 13 ranks, 4 seats and 4 vulnerabilities). And, so that the
+// compiler's own recursion stays within a 1 MB stack, values nest at most
+// 500 levels deep, the record being the first. Nothing else bounds a
+// record: the module's walk space is sized for its record.
+//
 // A hand file gives its text with the line it starts on, so that every node
-// knows its line in the hand source: a mistake in the text names it when
-// the module is built, and a value that fails at import reports it.
+// knows its line in the hand source: a mistake in the text fails the build,
+// "<hand file>:<line>: error: <what>", at the line of the mistaken value (a
+// form's values are checked at their own lines; a wrong number of them, at
+// the form's first line), and a value that fails at import reports it.
 #pragma once
 
 #include <cstdint>
@@ -79,6 +93,11 @@ struct NotationError : std::runtime_error {
         : std::runtime_error(what), line(line) {}
     unsigned line;
 };
+
+inline constexpr std::size_t kMostItems = 65535;
+inline constexpr std::size_t kMostConstants = 65536;
+inline constexpr unsigned kLastLine = 65535;
+inline constexpr unsigned kDeepestNesting = 500;
 
 // Parses one record text whose first character stands on `first_line`.
 Node parse_record(std::string_view text, unsigned first_line);

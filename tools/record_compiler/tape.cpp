@@ -1,14 +1,23 @@
 // Turning the record tree into building steps.
 #include "tape.hpp"
 
+#include <cstddef>
+#include <cstdint>
 #include <limits>
-#include <string>
 
 namespace kalvo::uebungsset {
 namespace {
 
 // Dicts of more than this many entries are created presized.
 constexpr std::size_t kPlainDictLimit = 8;
+
+// The notation's bounds are what a step's fields hold.
+template <typename Field>
+constexpr std::size_t kMost = std::numeric_limits<Field>::max();
+static_assert(kMostItems <= kMost<decltype(Step::a)>, "a count");
+static_assert(kMostConstants - 1 <= kMost<decltype(Step::a)> && kMostConstants - 1 <= kMost<decltype(Step::b)>,
+              "a constant's number");
+static_assert(kLastLine <= kMost<decltype(Step::line)>, "a line");
 
 class TapeWriter {
 public:
@@ -20,21 +29,12 @@ public:
     }
 
 private:
-    template <typename Field>
-    static Field fitted(std::size_t value, const Node& node, const char* what) {
-        if (value > std::numeric_limits<Field>::max())
-            throw NotationError(node.line, std::string(what) + " beyond what a building step holds");
-        return static_cast<Field>(value);
-    }
-
-    // Emits one step; `pushed` is what it does to the number of values held.
-    void emit(Step::Code code, const Node& node, std::size_t small, std::size_t a, std::size_t b, int pushed) {
-        tape_.steps.push_back(Step{code, fitted<std::uint8_t>(small, node, "an index"),
-                                   fitted<std::uint16_t>(a, node, "a count or constant number"),
-                                   fitted<std::uint16_t>(b, node, "a constant number"),
-                                   fitted<std::uint16_t>(node.line, node, "a line")});
-        held_ = static_cast<unsigned>(static_cast<int>(held_) + pushed);
-        if (held_ > kWalkStackLimit) throw NotationError(node.line, "the record nests too deep for the walk");
+    // Emits one step; `pushed` is what it does to the number of values
+    // held. The notation's bounds keep every field within its width.
+    void emit(Step::Code code, const Node& node, unsigned small, std::size_t a, std::size_t b, int pushed) {
+        tape_.steps.push_back(Step{code, static_cast<std::uint8_t>(small), static_cast<std::uint16_t>(a),
+                                   static_cast<std::uint16_t>(b), static_cast<std::uint16_t>(node.line)});
+        held_ = static_cast<std::size_t>(static_cast<std::ptrdiff_t>(held_) + pushed);
         if (held_ > tape_.depth) tape_.depth = held_;
     }
 
@@ -45,10 +45,10 @@ private:
         }
         switch (node.kind) {
             case Node::Kind::Card:
-                emit(Step::Card, node, static_cast<std::size_t>(node.number), static_cast<std::size_t>(node.suit), 0, 1);
+                emit(Step::Card, node, static_cast<unsigned>(node.number), static_cast<std::size_t>(node.suit), 0, 1);
                 break;
-            case Node::Kind::Seat: emit(Step::Seat, node, static_cast<std::size_t>(node.number), 0, 0, 1); break;
-            case Node::Kind::Vuln: emit(Step::Vulnerability, node, static_cast<std::size_t>(node.number), 0, 0, 1); break;
+            case Node::Kind::Seat: emit(Step::Seat, node, static_cast<unsigned>(node.number), 0, 0, 1); break;
+            case Node::Kind::Vuln: emit(Step::Vulnerability, node, static_cast<unsigned>(node.number), 0, 0, 1); break;
             case Node::Kind::List:
             case Node::Kind::Tuple: {
                 for (const Node& item : node.items) value(item);
@@ -70,7 +70,7 @@ private:
             const Node& key = node.items[i];
             const Node& item = node.items[i + 1];
             if (key.kind == Node::Kind::Seat && RecordConstants::is_constant(item)) {
-                emit(Step::SetSeatConstant, key, static_cast<std::size_t>(key.number), 0, constants_.number(item), 0);
+                emit(Step::SetSeatConstant, key, static_cast<unsigned>(key.number), 0, constants_.number(item), 0);
             } else if (!RecordConstants::is_constant(key)) {
                 value(key);
                 value(item);
@@ -86,7 +86,7 @@ private:
 
     const RecordConstants& constants_;
     Tape tape_;
-    unsigned held_ = 0;
+    std::size_t held_ = 0;
 };
 
 }  // namespace

@@ -7,17 +7,18 @@
 #include "record_constants.hpp"
 #include "record_notation.hpp"
 
+#include <cstddef>
 #include <vector>
 
 namespace kalvo::uebungsset {
 
 struct Tape {
     std::vector<Step> steps;
-    unsigned depth = 0;   // values the walk holds at once at most
+    std::size_t depth = 0;   // values the walk holds at once at most: the walk space it needs
 };
 
-// A record that the module's data cannot hold (too many constants, too
-// deep, lines beyond the step's field) is a NotationError at its line.
+// The notation's bounds (record_notation.hpp) keep every field of a step
+// within its width.
 Tape write_tape(const Node& record, const RecordConstants& constants);
 
 }  // namespace kalvo::uebungsset
