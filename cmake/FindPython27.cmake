@@ -123,7 +123,6 @@ if(NOT _py27_found)
     "${_py27_refusals}" ${_py27_how_to_point})
 endif()
 
-set(PYTHON27_ROOT_FOUND ${_py27_found})
 set(PYTHON27_EXECUTABLE ${_py27_interpreter})
 set(PYTHON27_INCLUDE_DIR ${_py27_include})
 set(PYTHON27_LIBRARY ${_py27_library})

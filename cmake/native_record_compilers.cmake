@@ -10,9 +10,15 @@ if(CMAKE_HOST_WIN32)
 else()
   set(KALVO_HOST_EXECUTABLE_SUFFIX "")
 endif()
+# The path of `target`'s record compiler in the native build.
+function(kalvo_native_record_compiler target out)
+  set(${out} ${KALVO_RECORD_COMPILER_DIR}/${target}_record_compiler${KALVO_HOST_EXECUTABLE_SUFFIX} PARENT_SCOPE)
+endfunction()
+
 set(_native_compilers)
 foreach(hand ${KALVO_HANDS})
-  list(APPEND _native_compilers ${KALVO_RECORD_COMPILER_DIR}/${hand}_record_compiler${KALVO_HOST_EXECUTABLE_SUFFIX})
+  kalvo_native_record_compiler(${hand} compiler)
+  list(APPEND _native_compilers ${compiler})
 endforeach()
 
 ExternalProject_Add(native_record_compilers

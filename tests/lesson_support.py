@@ -192,6 +192,13 @@ def stand_in_record(hand):
     return getattr(module, hand)
 
 
+def command_output(command, env=None):
+    """Runs a command; returns (returncode, everything it printed)."""
+    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)
+    out, _ = process.communicate()
+    return process.returncode, out
+
+
 def fresh_python(code, env=None, python_args=()):
     """Runs `code` in a new interpreter; returns (returncode, stdout, stderr)."""
     environment = dict(os.environ)

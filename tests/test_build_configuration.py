@@ -3,11 +3,10 @@ root, and a root or toolchain that cannot serve is refused, naming what is
 missing."""
 import os
 import shutil
-import subprocess
 import tempfile
 import unittest
 
-from lesson_support import CMAKE, SOURCE_ROOT
+from lesson_support import CMAKE, SOURCE_ROOT, command_output
 from test_windows_build import CROSS_COMPILER, TOOLCHAIN
 
 UNIX_FILES = ['bin/python2.7', 'include/python2.7/Python.h', 'lib/libpython2.7.so']
@@ -38,9 +37,8 @@ class Configure(unittest.TestCase):
         command = [CMAKE, '-S', SOURCE_ROOT, '-B', os.path.join(self.scratch, 'build')] + list(options)
         environment = dict(os.environ)
         environment.pop('PYTHON27_ROOT', None)
-        process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=environment)
-        out, _ = process.communicate()
-        return process.returncode, ' '.join(out.split())
+        returncode, out = command_output(command, environment)
+        return returncode, ' '.join(out.split())
 
     def test_a_given_root_is_taken_whole(self):
         cases = [(UNIX_FILES, [], 'Python 2.7: {0}/bin/python2.7 ({0}/lib/libpython2.7.so)')]

@@ -5,10 +5,9 @@ intact."""
 import importlib
 import os
 import re
-import subprocess
 import unittest
 
-from lesson_support import BUILD_DIR, CMAKE, SEATS, install_host
+from lesson_support import BUILD_DIR, CMAKE, SEATS, command_output, install_host
 
 # Each case a broken text of its own (tests/native/broken_records/), built
 # as a target of its own: the line the build names and what it says.
@@ -32,10 +31,7 @@ MISTAKES = [
 
 def build(target):
     """(return code, everything the build printed)"""
-    process = subprocess.Popen([CMAKE, '--build', BUILD_DIR, '--target', target], stdout=subprocess.PIPE,
-                               stderr=subprocess.STDOUT)
-    out, _ = process.communicate()
-    return process.returncode, out
+    return command_output([CMAKE, '--build', BUILD_DIR, '--target', target])
 
 
 def data_path(target):

@@ -8,7 +8,8 @@ import shutil
 import struct
 import subprocess
 import unittest
-from lesson_support import BUILD_DIR, CMAKE, SOURCE_ROOT, built_hands, dynamic_symbols, module_path, on_path
+from lesson_support import (BUILD_DIR, CMAKE, SOURCE_ROOT, built_hands, command_output, dynamic_symbols, module_path,
+                            on_path)
 
 TRIPLET = 'i686-w64-mingw32'
 CROSS_COMPILER = on_path(TRIPLET + '-g++')
@@ -29,9 +30,8 @@ PE32_MAGIC = 0x10b
 
 def run(command):
     """Runs a command; its output, or an AssertionError carrying it."""
-    process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
-    out, _ = process.communicate()
-    if process.returncode != 0:
+    returncode, out = command_output(command)
+    if returncode != 0:
         raise AssertionError('%s failed:\n%s' % (' '.join(command), out))
     return out
 
