@@ -192,6 +192,22 @@ def stand_in_record(hand):
     return getattr(module, hand)
 
 
+def preloading(*libraries):
+    """Environment settings that load these shared libraries ahead of all
+    others. The dynamic loader splits LD_PRELOAD at blanks and colons and
+    has no escape for either, so each library is named there by its file
+    name alone and found through its folder on LD_LIBRARY_PATH, which
+    takes blanks."""
+    folders = []
+    for library in libraries:
+        folder = os.path.dirname(os.path.abspath(library))
+        if folder not in folders:
+            folders.append(folder)
+    inherited = os.environ.get('LD_LIBRARY_PATH')
+    return {'LD_PRELOAD': ' '.join(os.path.basename(library) for library in libraries),
+            'LD_LIBRARY_PATH': ':'.join(folders + ([inherited] if inherited else []))}
+
+
 def command_output(command, env=None):
     """Runs a command; returns (returncode, everything it printed)."""
     process = subprocess.Popen(command, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, env=env)

@@ -37,7 +37,7 @@ import unittest
 import warnings
 
 from lesson_support import (BUILD_DIR, FAKE_VERSION_LIB, PACKAGE, SUPPORT_MODULE, Item, built_hands,
-                            dynamic_symbols, figures, lesson_entries, module_path)
+                            dynamic_symbols, figures, lesson_entries, module_path, preloading)
 
 INTERPOSER = os.environ.get('KALVO_FAULT_CALLS_LIB', os.path.join(BUILD_DIR, 'tests', 'fault_calls.so'))
 
@@ -582,9 +582,11 @@ def run_worker(request):
     """Runs a request in a preloaded interpreter of its own; its summary."""
     started = time.time()
     version = SCENARIO[request['scenarios'][0]].version
-    environment = dict(os.environ, LD_PRELOAD=INTERPOSER)
+    environment = dict(os.environ)
     if version:
-        environment.update(LD_PRELOAD=INTERPOSER + ' ' + FAKE_VERSION_LIB, KALVO_FAKE_VERSION=version)
+        environment.update(preloading(INTERPOSER, FAKE_VERSION_LIB), KALVO_FAKE_VERSION=version)
+    else:
+        environment.update(preloading(INTERPOSER))
     # the worker notes each attempt here, so that a crash tells where
     descriptor, progress = tempfile.mkstemp(prefix='call_faults_')
     os.close(descriptor)

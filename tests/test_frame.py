@@ -12,7 +12,8 @@ import types
 import unittest
 
 from lesson_support import (FAKE_VERSION_LIB, HOST_DIR, PACKAGE, SUPPORT_MODULE, TESTS_DIR, counting_vocabulary, failed_import,
-                            fresh_json, import_hand, install_host, lesson_entries, module, vocabulary_without)
+                            fresh_json, import_hand, install_host, lesson_entries, module, preloading,
+                            vocabulary_without)
 
 HAND1_SOURCE = os.path.join(TESTS_DIR, '..', 'kalvo', 'uebungsset', 'hand1.cpp')
 ENTRY_NAME = 'init kalvo.uebungsset.hand1'
@@ -48,7 +49,7 @@ print json.dumps([[str(w.message), w.category.__name__] for w in caught] + [len(
 ''' % HOST_DIR
 
     def interpreter(self, version):
-        return {'LD_PRELOAD': FAKE_VERSION_LIB, 'KALVO_FAKE_VERSION': version}
+        return dict(preloading(FAKE_VERSION_LIB), KALVO_FAKE_VERSION=version)
 
     def test_warning_only_when_first_or_third_character_differs(self):
         warning = "compiletime version 2.7 of module 'kalvo.uebungsset.hand1' does not match runtime version %s"
