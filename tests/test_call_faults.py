@@ -41,20 +41,23 @@ from lesson_support import (BUILD_DIR, FAKE_VERSION_LIB, PACKAGE, SUPPORT_MODULE
 
 INTERPOSER = os.environ.get('KALVO_FAULT_CALLS_LIB', os.path.join(BUILD_DIR, 'tests', 'fault_calls.so'))
 
-Scenario = collections.namedtuple('Scenario', 'name silent switch calls version')
+Scenario = collections.namedtuple('Scenario', 'name silent switch calls version repeated')
 # calls: 'every' fails each call of a steady-state import, all in one
 # interpreter; 'first' each call that only a process's first import makes,
 # in a fresh interpreter each; 'path' each call of the failure path after a
 # first failure. switch: the value of cline_in_traceback, None for absent.
 # version: the interpreter version the module sees, when not its own.
+# repeated: each failure is made twice, and the second must leave no more
+# objects for the collector, nor references to None, True and False, than
+# the first.
 SCENARIOS = [
-    Scenario('MemoryError', silent=False, switch=None, calls='every', version=None),
-    Scenario('located entries', silent=False, switch=True, calls='every', version=None),
-    Scenario('no exception set', silent=True, switch=None, calls='every', version=None),
-    Scenario('version warning', silent=False, switch=None, calls='every', version='2.6.9'),
-    Scenario('first import', silent=False, switch=None, calls='first', version=None),
-    Scenario('failure path, plain', silent=False, switch=None, calls='path', version=None),
-    Scenario('failure path, located', silent=False, switch=True, calls='path', version=None),
+    Scenario('MemoryError', silent=False, switch=None, calls='every', version=None, repeated=True),
+    Scenario('located entries', silent=False, switch=True, calls='every', version=None, repeated=False),
+    Scenario('no exception set', silent=True, switch=None, calls='every', version=None, repeated=False),
+    Scenario('version warning', silent=False, switch=None, calls='every', version='2.6.9', repeated=False),
+    Scenario('first import', silent=False, switch=None, calls='first', version=None, repeated=False),
+    Scenario('failure path, plain', silent=False, switch=None, calls='path', version=None, repeated=False),
+    Scenario('failure path, located', silent=False, switch=True, calls='path', version=None, repeated=False),
 ]
 SCENARIO = dict((s.name, s) for s in SCENARIOS)
 
@@ -196,6 +199,36 @@ def interned_strings(value, found):
 
 Outcome = collections.namedtuple('Outcome', 'error message entries names in_modules count log switch complete')
 
+# What an import reaches outside itself besides the host: the built-in
+# module with its dict, and the exception types that an import sets or tests.
+EXCEPTION_TYPES = [MemoryError, SystemError, ImportError, NameError, AttributeError, IndexError, KeyError, TypeError]
+SINGLETONS = [None, True, False]
+
+
+# The locals dict and from-list that each host import of a lesson module
+# handed to __import__: once the import is over, only this list may hold them.
+HANDED = []
+
+
+def recording_import(name, globals=None, locals=None, fromlist=None, level=-1, real_import=__builtin__.__import__):
+    if fromlist == ['*']:
+        HANDED.append((locals, fromlist))
+    return real_import(name, globals, locals, fromlist, level)
+
+
+def handed_still_held():
+    """The locals dicts and from-lists handed to host imports that someone
+    besides HANDED still holds; HANDED is emptied."""
+    held = []
+    while HANDED:
+        locals_dict, from_list = HANDED.pop()
+        # its name here and the argument of the call are all
+        if sys.getrefcount(locals_dict) != 2:
+            held.append(repr(locals_dict))
+        if sys.getrefcount(from_list) != 2:
+            held.append(repr(from_list))
+    return held
+
 
 class HandUnderFaults(object):
     """One hand, imported again and again in this interpreter."""
@@ -212,11 +245,17 @@ class HandUnderFaults(object):
         self.failures = []
         self.extensions = None
         __import__(PACKAGE)     # the host imports are relative to the package first
+        __builtin__.__import__ = recording_import
         symbols, card = install_host()
-        self.host = [symbols.Rank, symbols.Suit, symbols.Direction, symbols.Vulnerable, LiveCard]
+        # what an import reaches outside itself: the host modules and each
+        # value taken from them, the built-in module and its __import__, the
+        # exception types
+        self.host = [symbols, card, symbols.Rank, symbols.Suit, symbols.Direction, symbols.Vulnerable, LiveCard]
         self.host += list(symbols.Rank + symbols.Suit + symbols.Direction) + list(symbols.Vulnerable.values())
+        self.host += [__builtin__, recording_import] + EXCEPTION_TYPES
         self.watched = None
         self.baseline = None
+        self.placed_counts = {}     # place -> counts that depend on where they are taken
         self.clean_log = None
         self.phases = None
         self.codes = {}             # cache key -> (code object, source line) seen in its entries
@@ -302,6 +341,27 @@ class HandUnderFaults(object):
         sys._clear_type_cache()
         return [sys.getrefcount(o) for o in self.watched]
 
+    def placed_changes(self, repeat):
+        """The references to None, True and False and the number of objects
+        the collector tracks: noted at the first making of a failure, and
+        compared at the second. Every frame of the stack holds some of them,
+        so each is compared with its count at the same place."""
+        gc.collect()
+        counts = [sys.getrefcount(o) for o in SINGLETONS] + [len(gc.get_objects())]
+        # kept as a text and a tuple, which the collector does not track
+        frame, place = sys._getframe(1), []
+        while frame:
+            place.append('%s:%d' % (frame.f_code.co_name, frame.f_lineno))
+            frame = frame.f_back
+        del frame
+        place = ' '.join(place)
+        if not repeat:
+            self.placed_counts[place] = tuple(counts)
+            return []
+        last = self.placed_counts.pop(place)
+        return [(name, before, after) for name, before, after in
+                zip(['None', 'True', 'False', 'objects the collector tracks'], last, counts) if before != after]
+
     def attempt(self, ks, silent, switch):
         """Imports with calls ks failing; cleans up after a failure."""
         self.set_switch(switch)
@@ -335,12 +395,17 @@ class HandUnderFaults(object):
         self.failures.append(dict(hand=self.hand, scenario=scenario, k=k, call=call, what=what,
                                   expected=repr(expected), seen=repr(seen)))
 
-    def check_leaks(self, scenario, k, call, when):
+    def check_leaks(self, scenario, k, call, when, repeat=None):
+        """What the import reached outside itself is as before; where the
+        failure is `repeat`ed (0, then 1), the counts of a place too."""
+        held = handed_still_held()
         counts = self.counts()
-        if counts != self.baseline or LiveCard.live:
+        placed = [] if repeat is None else self.placed_changes(repeat)
+        if counts != self.baseline or LiveCard.live or held or placed:
             changed = [(repr(o)[:40], before, after) for o, before, after in zip(self.watched, self.baseline, counts)
                        if before != after]
-            self.report(scenario, k, call, 'references after ' + when, [], changed + [('live cards', LiveCard.live)])
+            self.report(scenario, k, call, 'references after ' + when, [],
+                        changed + placed + [('live cards', LiveCard.live), ('handed to __import__ and held', held)])
             self.baseline = counts
 
     def check_entry(self, scenario, k, call, outcome, line, located, cached=True):
@@ -404,7 +469,7 @@ class HandUnderFaults(object):
         if outcome.switch is not switch and not (switch is None and outcome.switch == 'absent'):
             self.report(scenario.name, k, call, 'cline_in_traceback', switch, outcome.switch)
 
-    def retry(self, scenario, k, call, first_log=None):
+    def retry(self, scenario, k, call, first_log=None, repeat=None):
         """A fault-free import after a failure: the complete record, by the
         clean import's calls (after a failed first import, some of the calls
         only a first import makes may come too)."""
@@ -420,7 +485,7 @@ class HandUnderFaults(object):
                                            subsequence(log, first_log)):
             first = [i for i, (a, b) in enumerate(zip(log, self.clean_log)) if a != b][:1]
             self.report(scenario, k, call, 'retry calls', len(self.clean_log), (len(log), first))
-        self.check_leaks(scenario, k, call, 'the retry')
+        self.check_leaks(scenario, k, call, 'the retry', repeat)
 
     # -- scenarios
 
@@ -430,6 +495,7 @@ class HandUnderFaults(object):
         steady_log, complete = self.clean_import()
         if not (first_complete and complete):
             raise AssertionError('clean import of %s is incomplete' % self.hand)
+        handed_still_held()
         self.use_log(steady_log)
         return first_log
 
@@ -443,18 +509,22 @@ class HandUnderFaults(object):
 
     def fail_once(self, scenario, k):
         call = self.clean_log[k - 1]
-        outcome = self.attempt([k], scenario.silent, scenario.switch)
-        if outcome.error is None:
-            self.report(scenario.name, k, call, 'import', 'failure', 'success after %d calls' % outcome.count)
-        else:
-            self.check_outcome(scenario, k, call, self.phases[k - 1], outcome)
-        self.check_leaks(scenario.name, k, call, 'the failure')
-        self.retry(scenario.name, k, call)
-        return outcome
+        for repeat in range(2) if scenario.repeated else [None]:
+            outcome = self.attempt([k], scenario.silent, scenario.switch)
+            if outcome.error is None:
+                self.report(scenario.name, k, call, 'import', 'failure', 'success after %d calls' % outcome.count)
+            elif not repeat:
+                self.check_outcome(scenario, k, call, self.phases[k - 1], outcome)
+            entries = outcome.entries
+            del outcome     # not held while None, True and False are counted
+            self.check_leaks(scenario.name, k, call, 'the failure', repeat)
+            self.retry(scenario.name, k, call, repeat=repeat)
+        return entries
 
     def first_import(self, scenario, k, first_log, steady_log):
         """Call k of a process's first import failed; nothing imported before."""
-        self.watched = self.host
+        # the module keeps the built-in module from its first import on
+        self.watched = [o for o in self.host if o is not __builtin__]
         self.use_log(first_log)
         outcome = self.attempt([k], scenario.silent, scenario.switch)
         call = first_log[k - 1]
@@ -464,16 +534,19 @@ class HandUnderFaults(object):
         self.retry(scenario.name, k, call, first_log)
 
     def every_call(self, scenario):
-        first_per_name = collections.OrderedDict()   # entry name -> first k failing with it
+        # the first k failing with each entry name, in order (not an
+        # OrderedDict: its links would count as objects the import left)
+        first_per_name = []
+        names_seen = set()
         for k in range(1, len(self.clean_log) + 1):
             if len(self.failures) >= MAX_REPORTED:
                 break
             self.progress('%s %s %d' % (self.hand, scenario.name, k))
-            outcome = self.fail_once(scenario, k)
-            for tb_line, name, code in outcome.entries:
-                first_per_name.setdefault(name, k)
-        return dict(calls=len(self.clean_log), entry_names=len(first_per_name),
-                    first_per_entry=first_per_name.values())
+            for tb_line, name, code in self.fail_once(scenario, k):
+                if name not in names_seen:
+                    names_seen.add(name)
+                    first_per_name.append(k)
+        return dict(calls=len(self.clean_log), entry_names=len(first_per_name), first_per_entry=first_per_name)
 
     def path_calls(self, scenario, primaries):
         """Each primary call failed again with each call of its failure path:
@@ -481,7 +554,7 @@ class HandUnderFaults(object):
         attempts = 0
         failed = collections.Counter()
         for k in primaries:
-            rounds, made_code = 0, True
+            rounds, made_code = 0, 1
             while made_code and rounds < 2 and len(self.failures) < MAX_REPORTED:
                 rounds += 1
                 made_code, tried = self.fail_path(scenario, k, failed)
@@ -492,23 +565,27 @@ class HandUnderFaults(object):
         """Fails call k with each later call in turn until the failure path
         has no more; whether it made a code object, and how many attempts."""
         call, phase = self.clean_log[k - 1], self.phases[k - 1]
-        uncached = made_code = False
+        # numbers, not booleans, and no outcome held while references are
+        # counted: those of None, True and False are among them
+        uncached = made_code = 0
         for j in range(1, 100):
             self.progress('%s %s %d+%d' % (self.hand, scenario.name, k, j))
             outcome = self.attempt([k, k + j], scenario.silent, scenario.switch)
-            made_code = made_code or 'PyCode_New' in [call_name(c) for c in outcome.log[k:]]
+            made_code = made_code or int('PyCode_New' in [call_name(c) for c in outcome.log[k:]])
             if uncached and 'PyCode_New' not in [call_name(c) for c in outcome.log[k:]]:
                 self.report(scenario.name, k, call, 'code object after a failed cache allocation', 'made again',
                             outcome.log[k:])
             if outcome.count < k + j:     # the failure path had fewer calls
                 self.check_outcome(scenario, k, call, phase, outcome)
+                del outcome
                 self.check_leaks(scenario.name, k, call, 'the failure')
                 self.retry(scenario.name, k, call)
                 return made_code, j
             second = outcome.log[k + j - 1]
             failed[call_name(second)] += 1
             self.check_path_outcome(scenario, k, call, phase, second, outcome)
-            uncached = call_name(second) in ('PyMem_Malloc', 'PyMem_Realloc')
+            del outcome
+            uncached = int(call_name(second) in ('PyMem_Malloc', 'PyMem_Realloc'))
             self.check_leaks(scenario.name, k, call + ' / ' + second, 'the failure')
             self.retry(scenario.name, k, call + ' / ' + second)
         raise AssertionError('the failure path of call %d of %s does not end' % (k, self.hand))
