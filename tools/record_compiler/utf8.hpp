@@ -1,4 +1,7 @@
-// Whether a record's text is UTF-8, as the interpreter will decode it.
+// Whether a record's text is UTF-8. What passes, Python 2.7 decodes to the
+// same characters; the check is stricter in one place: the interpreter
+// decodes an encoded surrogate (ED A0 80 to ED BF BF) to a lone surrogate,
+// which is no character, and the check refuses it.
 #pragma once
 
 #include <string_view>
