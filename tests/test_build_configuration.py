@@ -3,6 +3,7 @@ root, and a root or toolchain that cannot serve is refused, naming what is
 missing."""
 import os
 import shutil
+import struct
 import tempfile
 import unittest
 
@@ -11,6 +12,9 @@ from test_windows_build import CROSS_COMPILER, TOOLCHAIN
 
 UNIX_FILES = ['bin/python2.7', 'include/python2.7/Python.h', 'lib/libpython2.7.so']
 WINDOWS_FILES = ['include/Python.h', 'include/pyconfig.h', 'libs/python27.lib']
+# A 64-bit build takes libpython from lib64 first, as Fedora, RHEL and
+# openSUSE keep it (with 32-bit libraries in lib); a 32-bit build never.
+BUILD_64_BIT = struct.calcsize('P') == 8
 
 
 class Configure(unittest.TestCase):
@@ -42,6 +46,10 @@ class Configure(unittest.TestCase):
 
     def test_a_given_root_is_taken_whole(self):
         cases = [(UNIX_FILES, [], 'Python 2.7: {0}/bin/python2.7 ({0}/lib/libpython2.7.so)')]
+        if BUILD_64_BIT:
+            lib64 = UNIX_FILES[:2] + ['lib64/libpython2.7.so']
+            cases += [(files, [], 'Python 2.7: {0}/bin/python2.7 ({0}/lib64/libpython2.7.so)')
+                      for files in (lib64, lib64 + ['lib/libpython2.7.so'])]
         if CROSS_COMPILER:
             cases.append((WINDOWS_FILES, ['-DCMAKE_TOOLCHAIN_FILE=' + TOOLCHAIN],
                           'Python 2.7 for the target: {0}/include ({0}/libs/python27.lib)'))
@@ -54,7 +62,7 @@ class Configure(unittest.TestCase):
 
     def test_roots_that_cannot_serve_are_refused_naming_what_they_lack(self):
         cases = [
-            ('empty', [], [], UNIX_FILES),
+            ('empty', [], [], UNIX_FILES + (['lib64/libpython2.7.so'] if BUILD_64_BIT else [])),
             ('static library only', UNIX_FILES[:2] + ['lib/libpython2.7.a'], [],
              ['only the static libpython2.7.a', '--enable-shared']),
         ]
