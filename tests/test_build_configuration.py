@@ -7,8 +7,8 @@ import struct
 import tempfile
 import unittest
 
-from lesson_support import CMAKE, SOURCE_ROOT, command_output
-from test_windows_build import CROSS_COMPILER, TOOLCHAIN
+from lesson_support import CMAKE, SOURCE_ROOT, command_output, on_path
+from test_windows_build import CROSS_COMPILER, NOT_INSTALLED, TOOLCHAIN, TRIPLET
 
 UNIX_FILES = ['bin/python2.7', 'include/python2.7/Python.h', 'lib/libpython2.7.so']
 WINDOWS_FILES = ['include/Python.h', 'include/pyconfig.h', 'libs/python27.lib']
@@ -36,13 +36,23 @@ class Configure(unittest.TestCase):
             open(path, 'w').close()
         return root
 
-    def configure(self, *options):
-        """The configure step's exit status and output, in a fresh build folder."""
+    def configure(self, *options, **changed):
+        """The configure step's exit status and output, in a fresh build
+        folder, with these environment variables changed (None: unset)."""
         command = [CMAKE, '-S', SOURCE_ROOT, '-B', os.path.join(self.scratch, 'build')] + list(options)
-        environment = dict(os.environ)
-        environment.pop('PYTHON27_ROOT', None)
+        environment = dict(os.environ, PYTHON27_ROOT=None, CXX=None)
+        environment.update(changed)
+        environment = dict((name, value) for name, value in environment.items() if value is not None)
         returncode, out = command_output(command, environment)
         return returncode, ' '.join(out.split())
+
+    def path_of_only(self, *programs):
+        """A folder of links to these programs alone, for a PATH."""
+        folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, folder)
+        for program in programs:
+            os.symlink(program, os.path.join(folder, os.path.basename(program)))
+        return folder
 
     def test_a_given_root_is_taken_whole(self):
         cases = [(UNIX_FILES, [], 'Python 2.7: {0}/bin/python2.7 ({0}/lib/libpython2.7.so)')]
@@ -75,6 +85,33 @@ class Configure(unittest.TestCase):
             self.assertNotEqual(status, 0, label)
             self.assertIn('cannot be used', out, label)
             for text in named:
+                self.assertIn(text, out, label)
+            self.fresh_scratch()
+
+    @unittest.skipUnless(CROSS_COMPILER, NOT_INSTALLED)
+    def test_a_cross_build_takes_a_compiler_for_the_build_machine_or_names_what_is_missing(self):
+        toolchain = '-DCMAKE_TOOLCHAIN_FILE=' + TOOLCHAIN
+        mingw_dir = os.path.dirname(CROSS_COMPILER)
+        mingw_tools = [os.path.join(mingw_dir, name) for name in sorted(os.listdir(mingw_dir))
+                       if name.startswith(TRIPLET + '-')]
+        build_tools = [path for path in (on_path(CMAKE) or CMAKE, on_path('make'), on_path('ninja')) if path]
+        missing = 'needs a C++20 compiler for the build machine too'
+        cases = [
+            ('only cmake and the MinGW tools at hand', [], dict(PATH=self.path_of_only(*build_tools + mingw_tools)),
+             True, [missing, 'none of c++, g++ and clang++ is on the PATH', 'CXX', '-DKALVO_NATIVE_CXX=']),
+            ('CXX names a missing compiler', [], dict(CXX='/nowhere/c++'), True, [missing, '/nowhere/c++, was not found']),
+            ('KALVO_NATIVE_CXX names a missing compiler', ['-DKALVO_NATIVE_CXX=/nowhere/c++'], {},
+             True, [missing, '/nowhere/c++, was not found']),
+        ]
+        native = on_path('g++') or on_path('c++')
+        if native:
+            # CXX as given, not as the configure step sets it for the cross compiler
+            cases.append(('CXX names a compiler', [], dict(CXX=native), False,
+                          ['C++ compiler for the build machine: ' + native]))
+        for label, options, environment, failing, said in cases:
+            status, out = self.configure(toolchain, *options, **environment)
+            self.assertEqual(status != 0, failing, label + ': ' + out)
+            for text in said:
                 self.assertIn(text, out, label)
             self.fresh_scratch()
 
