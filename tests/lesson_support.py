@@ -1,6 +1,6 @@
 """Shared helpers of the lesson-module tests: the build's settings, fake
-hosts, fresh imports, fresh interpreters and the card vocabulary read back
-from a record.
+hosts, imports run again, fresh interpreters and the card vocabulary read
+back from a record.
 
 A test module takes the build named by KALVO_BUILD_DIR (ctest sets it),
 else ../build, and its settings from the file the build writes for its
@@ -179,8 +179,10 @@ def install_host(symbols, card):
 
 
 def import_hand(hand):
-    """Imports the hand afresh; a failed import leaves its module behind,
-    which is dropped first so that the entry point runs again."""
+    """Imports the hand, its entry point run again after a failed import:
+    Python 2.7 leaves the failed module in sys.modules, half made, and a
+    plain import would hand that back, so it is dropped first. (After a
+    successful import, only a fresh interpreter runs it again.)"""
     sys.modules.pop(PACKAGE + '.' + hand, None)
     return importlib.import_module(PACKAGE + '.' + hand)
 
