@@ -94,14 +94,15 @@ class Configure(unittest.TestCase):
         mingw_dir = os.path.dirname(CROSS_COMPILER)
         mingw_tools = [os.path.join(mingw_dir, name) for name in sorted(os.listdir(mingw_dir))
                        if name.startswith(TRIPLET + '-')]
-        build_tools = [path for path in (on_path(CMAKE) or CMAKE, on_path('make'), on_path('ninja')) if path]
+        build_tools = [path for path in (CMAKE, on_path('make'), on_path('ninja')) if path]
         missing = 'needs a C++20 compiler for the build machine too'
+        not_found = '/nowhere/c++, was not found'
         cases = [
             ('only cmake and the MinGW tools at hand', [], dict(PATH=self.path_of_only(*build_tools + mingw_tools)),
              True, [missing, 'none of c++, g++ and clang++ is on the PATH', 'CXX', '-DKALVO_NATIVE_CXX=']),
-            ('CXX names a missing compiler', [], dict(CXX='/nowhere/c++'), True, [missing, '/nowhere/c++, was not found']),
+            ('CXX names a missing compiler', [], dict(CXX='/nowhere/c++'), True, [missing, not_found]),
             ('KALVO_NATIVE_CXX names a missing compiler', ['-DKALVO_NATIVE_CXX=/nowhere/c++'], {},
-             True, [missing, '/nowhere/c++, was not found']),
+             True, [missing, not_found]),
         ]
         native = on_path('g++') or on_path('c++')
         if native:
