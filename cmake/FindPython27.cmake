@@ -8,6 +8,7 @@
 #
 # Two layouts are known:
 #   Unix     bin/python2.7, include/python2.7/Python.h, lib/libpython2.7.so
+#            (or in lib64 or lib/<architecture>)
 #   Windows  python.exe, include/Python.h, include/pyconfig.h, libs/python27.lib
 # A cross build for Windows runs no interpreter: it takes a Windows root,
 # or the headers of the build machine's 2.7 with the project's own 32-bit
@@ -34,6 +35,17 @@ endif()
 set(_py27_how_to_point
   "Point the build at a Python 2.7 with -DPYTHON27_ROOT=/prefix/of/python2.7 (or the environment variable "
   "PYTHON27_ROOT), then configure again in a fresh build directory.")
+
+# Where a Unix root keeps libpython2.7: Fedora, RHEL and openSUSE put a
+# 64-bit build's libraries in lib64 (and 32-bit ones in lib), Debian in
+# lib/<architecture>, pyenv and a source build in lib.
+set(_py27_library_dirs lib)
+if(CMAKE_SIZEOF_VOID_P EQUAL 8)
+  list(PREPEND _py27_library_dirs lib64)
+endif()
+if(CMAKE_LIBRARY_ARCHITECTURE)
+  list(APPEND _py27_library_dirs lib/${CMAKE_LIBRARY_ARCHITECTURE})
+endif()
 
 # Checks `root` in `layout`; sets _py27_include, _py27_library and
 # _py27_interpreter for a usable root, else _py27_missing to what it lacks.
@@ -65,12 +77,14 @@ function(_py27_check root layout)
       if(NOT EXISTS ${interpreter})
         list(APPEND missing ${interpreter})
       endif()
-      foreach(dir lib lib/${CMAKE_LIBRARY_ARCHITECTURE})
+      set(looked)
+      foreach(dir ${_py27_library_dirs})
         foreach(name libpython2.7.so libpython2.7.dylib)
           if(NOT library AND EXISTS ${root}/${dir}/${name})
             set(library ${root}/${dir}/${name})
           endif()
         endforeach()
+        list(APPEND looked ${root}/${dir}/libpython2.7.so)
       endforeach()
       if(NOT library)
         if(EXISTS ${root}/lib/libpython2.7.a)
@@ -78,7 +92,8 @@ function(_py27_check root layout)
             "Python with --enable-shared, with pyenv: env PYTHON_CONFIGURE_OPTS=--enable-shared pyenv install --force "
             "2.7.18")
         else()
-          list(APPEND missing ${root}/lib/libpython2.7.so)
+          list(JOIN looked " or " looked)
+          list(APPEND missing "${looked}")
         endif()
       endif()
     endif()

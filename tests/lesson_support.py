@@ -1,9 +1,12 @@
-"""Shared helpers of the lesson-module tests: fake hosts, fresh imports,
-fresh interpreters and the card vocabulary read back from a record.
+"""Shared helpers of the lesson-module tests: the build's settings, fake
+hosts, imports run again, fresh interpreters and the card vocabulary read
+back from a record.
 
-ctest passes the build's settings in the environment; run by hand from
-tests/ (python2.7 -m unittest -v test_frame), a test module takes the
-build in ../build and finds cmake and valgrind on the PATH."""
+A test module takes the build named by KALVO_BUILD_DIR (ctest sets it),
+else ../build, and its settings from the file the build writes for its
+tests, each overridden by an environment variable of the same name: run
+by ctest or by hand from tests/ (python2.7 -m unittest -v test_frame),
+with the same outcome."""
 import importlib
 import json
 import os
@@ -24,12 +27,31 @@ def on_path(program):
 
 TESTS_DIR = os.path.dirname(os.path.abspath(__file__))
 SOURCE_ROOT = os.path.dirname(TESTS_DIR)
-BUILD_DIR = os.environ.get('KALVO_BUILD_DIR', os.path.join(TESTS_DIR, '..', 'build'))
-HOST_DIR = os.environ.get('KALVO_HOST_DIR', os.path.join(TESTS_DIR, '..', 'host'))
-CMAKE = os.environ.get('KALVO_CMAKE', 'cmake')
-VALGRIND = os.environ.get('KALVO_VALGRIND', on_path('valgrind'))
-SUPPRESSIONS = os.environ.get('KALVO_SUPPRESSIONS', os.path.join(TESTS_DIR, 'python27.supp'))
-FAKE_VERSION_LIB = os.environ.get('KALVO_FAKE_VERSION_LIB', os.path.join(BUILD_DIR, 'tests', 'fake_py_version.so'))
+BUILD_DIR = os.environ.get('KALVO_BUILD_DIR', os.path.join(SOURCE_ROOT, 'build'))
+SETTINGS_FILE = os.path.join(BUILD_DIR, 'tests', 'test_settings.txt')
+
+
+def build_settings():
+    """The settings the build wrote for its tests (tests/CMakeLists.txt):
+    {NAME: value}, an empty value for what the build lacks."""
+    try:
+        with open(SETTINGS_FILE) as lines:
+            return dict(line.rstrip('\n').split('=', 1) for line in lines if '=' in line)
+    except IOError:
+        raise AssertionError('no build settings in %s: build as the README says, or name the build with '
+                             'KALVO_BUILD_DIR' % SETTINGS_FILE)
+
+
+SETTINGS = build_settings()
+SETTINGS.update((name, value) for name, value in os.environ.items() if name in SETTINGS)
+HOST_DIR = SETTINGS['KALVO_HOST_DIR']
+CMAKE = SETTINGS['KALVO_CMAKE']
+VALGRIND = SETTINGS['KALVO_VALGRIND']
+SUPPRESSIONS = SETTINGS['KALVO_SUPPRESSIONS']
+FAKE_VERSION_LIB = SETTINGS['KALVO_FAKE_VERSION_LIB']
+FAULT_CALLS_LIB = SETTINGS['KALVO_FAULT_CALLS_LIB']
+PYTHON_LIBRARY = SETTINGS['KALVO_PYTHON_LIBRARY']
+UTF8_CHECK = SETTINGS['KALVO_UTF8_CHECK']
 PACKAGE = 'kalvo.uebungsset'
 SUPPORT_MODULE = '_kalvo_lesson_runtime'
 HANDS = ['hand%d' % n for n in range(1, 6)]
@@ -158,8 +180,10 @@ def install_host(symbols, card):
 
 
 def import_hand(hand):
-    """Imports the hand afresh; a failed import leaves its module behind,
-    which is dropped first so that the entry point runs again."""
+    """Imports the hand, its entry point run again after a failed import:
+    Python 2.7 leaves the failed module in sys.modules, half made, and a
+    plain import would hand that back, so it is dropped first. (After a
+    successful import, only a fresh interpreter runs it again.)"""
     sys.modules.pop(PACKAGE + '.' + hand, None)
     return importlib.import_module(PACKAGE + '.' + hand)
 
@@ -218,7 +242,9 @@ def command_output(command, env=None):
 def fresh_python(code, env=None, python_args=()):
     """Runs `code` in a new interpreter; returns (returncode, stdout, stderr)."""
     environment = dict(os.environ)
-    environment.setdefault('PYTHONPATH', os.pathsep.join([TESTS_DIR, BUILD_DIR, os.path.join(BUILD_DIR, 'tests')]))
+    # ahead of any search path the caller's environment brings
+    inherited = [environment['PYTHONPATH']] if environment.get('PYTHONPATH') else []
+    environment['PYTHONPATH'] = os.pathsep.join([TESTS_DIR, BUILD_DIR, os.path.join(BUILD_DIR, 'tests')] + inherited)
     environment.update(env or {})
     process = subprocess.Popen([sys.executable] + list(python_args) + ['-c', code], env=environment,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)

@@ -36,10 +36,8 @@ import types
 import unittest
 import warnings
 
-from lesson_support import (BUILD_DIR, FAKE_VERSION_LIB, PACKAGE, SUPPORT_MODULE, Item, built_hands,
-                            dynamic_symbols, figures, lesson_entries, module_path, preloading)
-
-INTERPOSER = os.environ.get('KALVO_FAULT_CALLS_LIB', os.path.join(BUILD_DIR, 'tests', 'fault_calls.so'))
+from lesson_support import (FAKE_VERSION_LIB, FAULT_CALLS_LIB as INTERPOSER, PACKAGE, SUPPORT_MODULE, Item,
+                            built_hands, dynamic_symbols, figures, lesson_entries, module_path, preloading)
 
 Scenario = collections.namedtuple('Scenario', 'name silent switch calls version repeated')
 # calls: 'every' fails each call of a steady-state import, all in one

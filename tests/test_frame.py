@@ -1,9 +1,12 @@
 """The initialisation frame: version check, star imports, failure path and
 traceback entries.
 
-Failing imports run in this interpreter (a failed extension module is
-loaded afresh on the next import); anything that must succeed, or needs a
-clean process, runs in a fresh interpreter.
+Failing imports run in this interpreter: Python 2.7 leaves a failed
+extension module in sys.modules, half made, and a plain import hands that
+back without running the entry point, so import_hand removes it first.
+Anything that must succeed, or needs a clean process, runs in a fresh
+interpreter (once imported, a module's dict is kept per file path and
+handed out in place of running the entry point again).
 """
 import os
 import re

@@ -8,9 +8,7 @@ import os
 import re
 import unittest
 
-from lesson_support import BUILD_DIR, CMAKE, SEATS, command_output, install_host
-
-UTF8_CHECK = os.environ.get('KALVO_UTF8_CHECK', os.path.join(BUILD_DIR, 'tests', 'utf8_check'))
+from lesson_support import BUILD_DIR, CMAKE, SEATS, TESTS_DIR, UTF8_CHECK, command_output, install_host
 
 # Each case a broken text of its own (tests/native/broken_records/), built
 # as a target of its own: the line the build names and what it says.
@@ -100,15 +98,23 @@ def plain_host():
                  {'Card': lambda rank, suit: (rank, suit)})
 
 
+def names_broken_text(out, target, line, message):
+    """Whether the build's output holds the error line for this broken
+    text, its path as the build gave it to the compiler (absolute, and
+    holding blanks if the checkout's path does)."""
+    error = re.compile(r'^(.+):%d: error: %s$' % (line, re.escape(message)), re.M)
+    text = os.path.join(TESTS_DIR, 'native', 'broken_records', target + '.cpp')
+    return any(os.path.isabs(path) and os.path.exists(path) and os.path.samefile(path, text)
+               for path in error.findall(out))
+
+
 class BrokenRecordTexts(unittest.TestCase):
     def test_each_mistake_fails_the_build_at_its_line(self):
         wrong = []
         for target, line, message in MISTAKES:
             returncode, out = build(target)
-            # the path as the build gives it to the compiler
-            error = re.compile(r'^\S*tests/native/broken_records/%s\.cpp:%d: error: %s$' %
-                               (target, line, re.escape(message)), re.M)
-            if returncode == 0 or not error.search(out) or os.path.exists(data_path(target)):
+            named = names_broken_text(out, target, line, message)
+            if returncode == 0 or not named or os.path.exists(data_path(target)):
                 wrong.append('%s (return code %d):\n%s' % (target, returncode, out[-1500:]))
         self.assertEqual(wrong, [], '\n\n'.join(wrong))
 

@@ -8,8 +8,8 @@ import shutil
 import struct
 import subprocess
 import unittest
-from lesson_support import (BUILD_DIR, CMAKE, SOURCE_ROOT, built_hands, command_output, dynamic_symbols, module_path,
-                            on_path)
+from lesson_support import (BUILD_DIR, CMAKE, PYTHON_LIBRARY, SOURCE_ROOT, built_hands, command_output,
+                            dynamic_symbols, module_path, on_path)
 
 TRIPLET = 'i686-w64-mingw32'
 CROSS_COMPILER = on_path(TRIPLET + '-g++')
@@ -100,8 +100,7 @@ class WindowsBuild(unittest.TestCase):
             self.assertEqual(magic, PE32_MAGIC, hand)
 
     def test_exports_and_imports(self):
-        python_library = os.environ['KALVO_PYTHON_LIBRARY']
-        libpython = set(dynamic_symbols(python_library, 'defined'))
+        libpython = set(dynamic_symbols(PYTHON_LIBRARY, 'defined'))
         for hand in built_hands():
             exports, imports = pe_tables(self.dll(hand))
             self.assertEqual(exports, ['init' + hand])
