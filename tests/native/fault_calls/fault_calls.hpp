@@ -24,7 +24,7 @@ struct Hint {
 };
 
 // Whether `caller` lies in a lesson module's shared library (one whose file
-// name is hand<digits>.so). Cheap for addresses seen before.
+// name is hand<digits>.so, or step_lines.so). Cheap for addresses seen before.
 bool from_lesson(const void* caller);
 
 // Counts and logs a call made from a lesson module; true when it is armed
