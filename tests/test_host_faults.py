@@ -9,13 +9,12 @@ import sys
 import types
 import unittest
 
-from lesson_support import (BUILD_DIR, PACKAGE, SUPPORT_MODULE, TESTS_DIR, CountingCard, CountingSequence, Item,
-                            built_hands, failed_import, figures, fresh_json, install_host, lesson_entries, preloading,
+from lesson_support import (FAULT_CALLS_LIB as INTERPOSER, PACKAGE, SUPPORT_MODULE, TESTS_DIR, CountingCard,
+                            CountingSequence, Item, built_hands, failed_import, figures, fresh_json, install_host, lesson_entries, preloading,
                             vocabulary_without)
 
 import broken_host
 
-INTERPOSER = os.environ.get('KALVO_FAULT_CALLS_LIB', os.path.join(BUILD_DIR, 'tests', 'fault_calls.so'))
 STEP_LINES_SOURCE = os.path.join(TESTS_DIR, 'native', 'step_lines.cpp')
 STEP_LINES_LOCATED = re.compile(r'^init kalvo\.uebungsset\.step_lines '
                                 r'\(e:\\py\\kalvo\\uebungsset\\step_lines:(\d+)\)$')
