@@ -10,8 +10,8 @@ import types
 import unittest
 
 from lesson_support import (FAULT_CALLS_LIB as INTERPOSER, PACKAGE, SUPPORT_MODULE, TESTS_DIR, CountingCard,
-                            CountingSequence, Item, built_hands, failed_import, figures, fresh_json, install_host, lesson_entries, preloading,
-                            vocabulary_without)
+                            CountingSequence, Item, built_hands, failed_import, figures, fresh_json, install_host,
+                            lesson_entries, preloading, vocabulary_without)
 
 import broken_host
 
