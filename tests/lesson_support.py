@@ -59,9 +59,15 @@ RANKS = '23456789TJQKA'
 SUITS = 'CDHS'
 SEATS = 'NESW'
 
-for directory in (os.path.join(BUILD_DIR, 'tests'), BUILD_DIR):
-    if directory not in sys.path:
-        sys.path.insert(0, directory)
+# Where the package is imported from: the build, or its copy of the
+# modules built with the sanitizers (sanitized/ in the build).
+PACKAGE_ROOT = os.environ.get('KALVO_PACKAGE_ROOT', BUILD_DIR)
+SEARCH_PATH = [PACKAGE_ROOT, BUILD_DIR, os.path.join(BUILD_DIR, 'tests')]
+
+for directory in reversed(SEARCH_PATH):
+    if directory in sys.path:
+        sys.path.remove(directory)
+    sys.path.insert(0, directory)
 
 
 def built_hands():
@@ -79,7 +85,7 @@ def built_hands():
 
 
 def module_path(hand):
-    return os.path.join(BUILD_DIR, 'kalvo', 'uebungsset', hand + '.so')
+    return os.path.join(PACKAGE_ROOT, 'kalvo', 'uebungsset', hand + '.so')
 
 
 def dynamic_symbols(path, which):
@@ -218,7 +224,7 @@ def stand_in_record(hand):
 
 def preloading(*libraries):
     """Environment settings that load these shared libraries ahead of all
-    others. The dynamic loader splits LD_PRELOAD at blanks and colons and
+    others but those this interpreter preloads. The dynamic loader splits LD_PRELOAD at blanks and colons and
     has no escape for either, so each library is named there by its file
     name alone and found through its folder on LD_LIBRARY_PATH, which
     takes blanks."""
@@ -228,7 +234,10 @@ def preloading(*libraries):
         if folder not in folders:
             folders.append(folder)
     inherited = os.environ.get('LD_LIBRARY_PATH')
-    return {'LD_PRELOAD': ' '.join(os.path.basename(library) for library in libraries),
+    # what this interpreter was started with stays first (a sanitizer's
+    # runtime must come before everything)
+    preloaded = os.environ.get('LD_PRELOAD', '').replace(':', ' ').split()
+    return {'LD_PRELOAD': ' '.join(preloaded + [os.path.basename(library) for library in libraries]),
             'LD_LIBRARY_PATH': ':'.join(folders + ([inherited] if inherited else []))}
 
 
@@ -244,7 +253,7 @@ def fresh_python(code, env=None, python_args=()):
     environment = dict(os.environ)
     # ahead of any search path the caller's environment brings
     inherited = [environment['PYTHONPATH']] if environment.get('PYTHONPATH') else []
-    environment['PYTHONPATH'] = os.pathsep.join([TESTS_DIR, BUILD_DIR, os.path.join(BUILD_DIR, 'tests')] + inherited)
+    environment['PYTHONPATH'] = os.pathsep.join([TESTS_DIR] + SEARCH_PATH + inherited)
     environment.update(env or {})
     process = subprocess.Popen([sys.executable] + list(python_args) + ['-c', code], env=environment,
                                stdout=subprocess.PIPE, stderr=subprocess.PIPE)
