@@ -6,8 +6,15 @@ the calls made from a hand's shared library and fails the armed one. For
 each hand a clean import logs its calls; each call K of that log is then
 failed in an import of its own, and checked: the exception the import
 raises, the module's traceback entry (source line, plain or located name,
-cached code object), what is bound on the module, what is left alive, and a
-retry without faults that must build the complete record again.
+cached code object), what is bound on the module, that nothing the import
+made outlives it (the references to the host modules and their values, to
+the built-in module and its `__import__` and to the exception types are
+as before, and what each host import handed to `__import__` is released),
+and a retry without faults that must build the complete record again. In
+one scenario each failure is made twice, and the second must leave no more
+objects for the collector, nor references to None, True and False, than
+the first (those counts depend on the frames that take them, so each is
+compared with its count at the same place).
 
 The phase of call K, and so the source line its failure must report, is
 read from the clean log by the calls that begin each step: the module's
@@ -197,8 +204,8 @@ def interned_strings(value, found):
 
 Outcome = collections.namedtuple('Outcome', 'error message entries names in_modules count log switch complete')
 
-# What an import reaches outside itself besides the host: the built-in
-# module with its dict, and the exception types that an import sets or tests.
+# The exception types that an import sets or tests: watched with the host,
+# the built-in module and its __import__.
 EXCEPTION_TYPES = [MemoryError, SystemError, ImportError, NameError, AttributeError, IndexError, KeyError, TypeError]
 SINGLETONS = [None, True, False]
 
@@ -513,11 +520,9 @@ class HandUnderFaults(object):
                 self.report(scenario.name, k, call, 'import', 'failure', 'success after %d calls' % outcome.count)
             elif not repeat:
                 self.check_outcome(scenario, k, call, self.phases[k - 1], outcome)
-            entries = outcome.entries
-            del outcome     # not held while None, True and False are counted
             self.check_leaks(scenario.name, k, call, 'the failure', repeat)
             self.retry(scenario.name, k, call, repeat=repeat)
-        return entries
+        return outcome
 
     def first_import(self, scenario, k, first_log, steady_log):
         """Call k of a process's first import failed; nothing imported before."""
@@ -532,19 +537,16 @@ class HandUnderFaults(object):
         self.retry(scenario.name, k, call, first_log)
 
     def every_call(self, scenario):
-        # the first k failing with each entry name, in order (not an
-        # OrderedDict: its links would count as objects the import left)
-        first_per_name = []
-        names_seen = set()
+        first_per_name = collections.OrderedDict()   # entry name -> first k failing with it
         for k in range(1, len(self.clean_log) + 1):
             if len(self.failures) >= MAX_REPORTED:
                 break
             self.progress('%s %s %d' % (self.hand, scenario.name, k))
-            for tb_line, name, code in self.fail_once(scenario, k):
-                if name not in names_seen:
-                    names_seen.add(name)
-                    first_per_name.append(k)
-        return dict(calls=len(self.clean_log), entry_names=len(first_per_name), first_per_entry=first_per_name)
+            outcome = self.fail_once(scenario, k)
+            for tb_line, name, code in outcome.entries:
+                first_per_name.setdefault(name, k)
+        return dict(calls=len(self.clean_log), entry_names=len(first_per_name),
+                    first_per_entry=first_per_name.values())
 
     def path_calls(self, scenario, primaries):
         """Each primary call failed again with each call of its failure path:
@@ -552,7 +554,7 @@ class HandUnderFaults(object):
         attempts = 0
         failed = collections.Counter()
         for k in primaries:
-            rounds, made_code = 0, 1
+            rounds, made_code = 0, True
             while made_code and rounds < 2 and len(self.failures) < MAX_REPORTED:
                 rounds += 1
                 made_code, tried = self.fail_path(scenario, k, failed)
@@ -563,27 +565,23 @@ class HandUnderFaults(object):
         """Fails call k with each later call in turn until the failure path
         has no more; whether it made a code object, and how many attempts."""
         call, phase = self.clean_log[k - 1], self.phases[k - 1]
-        # numbers, not booleans, and no outcome held while references are
-        # counted: those of None, True and False are among them
-        uncached = made_code = 0
+        uncached = made_code = False
         for j in range(1, 100):
             self.progress('%s %s %d+%d' % (self.hand, scenario.name, k, j))
             outcome = self.attempt([k, k + j], scenario.silent, scenario.switch)
-            made_code = made_code or int('PyCode_New' in [call_name(c) for c in outcome.log[k:]])
+            made_code = made_code or 'PyCode_New' in [call_name(c) for c in outcome.log[k:]]
             if uncached and 'PyCode_New' not in [call_name(c) for c in outcome.log[k:]]:
                 self.report(scenario.name, k, call, 'code object after a failed cache allocation', 'made again',
                             outcome.log[k:])
             if outcome.count < k + j:     # the failure path had fewer calls
                 self.check_outcome(scenario, k, call, phase, outcome)
-                del outcome
                 self.check_leaks(scenario.name, k, call, 'the failure')
                 self.retry(scenario.name, k, call)
                 return made_code, j
             second = outcome.log[k + j - 1]
             failed[call_name(second)] += 1
             self.check_path_outcome(scenario, k, call, phase, second, outcome)
-            del outcome
-            uncached = int(call_name(second) in ('PyMem_Malloc', 'PyMem_Realloc'))
+            uncached = call_name(second) in ('PyMem_Malloc', 'PyMem_Realloc')
             self.check_leaks(scenario.name, k, call + ' / ' + second, 'the failure')
             self.retry(scenario.name, k, call + ' / ' + second)
         raise AssertionError('the failure path of call %d of %s does not end' % (k, self.hand))
