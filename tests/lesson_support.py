@@ -224,10 +224,10 @@ def stand_in_record(hand):
 
 def preloading(*libraries):
     """Environment settings that load these shared libraries ahead of all
-    others but those this interpreter preloads. The dynamic loader splits LD_PRELOAD at blanks and colons and
-    has no escape for either, so each library is named there by its file
-    name alone and found through its folder on LD_LIBRARY_PATH, which
-    takes blanks."""
+    others but those this interpreter preloads. The dynamic loader splits
+    LD_PRELOAD at blanks and colons and has no escape for either, so each
+    library is named there by its file name alone and found through its
+    folder on LD_LIBRARY_PATH, which takes blanks."""
     folders = []
     for library in libraries:
         folder = os.path.dirname(os.path.abspath(library))
